@@ -1,0 +1,85 @@
+// Game: construction of every subsystem, event dispatch by mode, and the shell operations.
+#include "app/game.h"
+
+#include "keyboard/background.h"
+#include "keyboard/custom_backgrounds.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/key_maps.h"
+#include "keyboard/picture_fonts.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "practice/challenge.h"
+#include "practice/popups.h"
+#include "practice/text_practice.h"
+#include "racing/racing_game.h"
+#include "records/analysis.h"
+#include "records/history.h"
+#include "records/users.h"
+#include "scores/high_scores.h"
+#include "sound/sound.h"
+#include "typing/key_sets.h"
+#include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
+#include "typing/speed_options.h"
+
+Game::Game(Platform& platform)
+    : m_platform(platform),
+      m_keySets(std::make_unique<KeySets>(*this)),
+      m_lesson(std::make_unique<LessonEngine>(*this)),
+      m_speed(std::make_unique<SpeedOptions>(*this)),
+      m_renderer(std::make_unique<PlayFieldRenderer>(*this)),
+      m_textPractice(std::make_unique<TextPractice>(*this)),
+      m_challenge(std::make_unique<Challenge>(*this)),
+      m_popups(std::make_unique<Popups>(*this)),
+      m_racing(std::make_unique<RacingGame>(*this)),
+      m_keyMaps(std::make_unique<KeyMaps>(*this)),
+      m_background(std::make_unique<Background>(*this)),
+      m_pictureFonts(std::make_unique<PictureFonts>(*this)),
+      m_customTags(std::make_unique<CustomTags>(*this)),
+      m_customBackgrounds(std::make_unique<CustomBackgrounds>(*this)),
+      m_users(std::make_unique<Users>(*this)),
+      m_history(std::make_unique<History>(*this)),
+      m_analysis(std::make_unique<Analysis>(*this)),
+      m_highScores(std::make_unique<HighScores>(*this)),
+      m_sound(std::make_unique<Sound>(*this))
+{
+    BuildBuiltInLayout(keyMap);
+}
+
+Game::~Game() = default;
+
+Canvas& Game::window() { return m_platform.window.canvas(); }
+
+void Game::wait(int ms)
+{
+    if (ms <= 0)
+        return;
+    m_platform.window.flush();
+    m_platform.clock.sleep(ms);
+}
+
+void Game::startUp() {}
+void Game::createWindow() {}
+void Game::onChar(uint8_t) {}
+void Game::onTimer(int) {}
+void Game::onCommand(int) {}
+void Game::onMouseDown(int, int) {}
+void Game::onMouseMove(int, int) {}
+void Game::onMouseUp(int, int) {}
+void Game::onDoubleClick(int, int) {}
+void Game::onPaint(Rect) {}
+void Game::onActivate() {}
+void Game::onClose() {}
+void Game::shutDown() {}
+void Game::newGame() {}
+void Game::abortGame() {}
+void Game::togglePause() {}
+void Game::toggleRacingGame() {}
+void Game::repaint() {}
+void Game::leaveSpecialModes() {}
+void Game::loadSettings() {}
+bool Game::saveSettings() { return true; }
+void Game::defaultSettings() {}
+void Game::clearKeySetChecks() {}
+void Game::clearSpeedChecks() {}
+void Game::setPauseItemText(const std::string&) {}

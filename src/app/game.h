@@ -1,0 +1,125 @@
+// Game owns the state of every subsystem and receives every event of the main window.
+#pragma once
+#include "app/game_mode.h"
+#include "app/platform.h"
+#include "app/random.h"
+#include "app/settings_record.h"
+#include "keyboard/keyboard_layout_map.h"
+#include "platform/canvas.h"
+
+#include <memory>
+
+class KeySets;
+class LessonEngine;
+class SpeedOptions;
+class PlayFieldRenderer;
+class TextPractice;
+class Challenge;
+class Popups;
+class RacingGame;
+class KeyMaps;
+class Background;
+class PictureFonts;
+class CustomTags;
+class CustomBackgrounds;
+class Users;
+class History;
+class Analysis;
+class HighScores;
+class Sound;
+
+class Game {
+public:
+    explicit Game(Platform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Start-up: the steps before the main window shows (settings, title, maps,
+    // pictures, user), then the window-creation steps (fonts, sprites, menus).
+    void startUp();
+    void createWindow();
+
+    // Events of the main window, in client coordinates and 8-bit character codes.
+    void onChar(uint8_t ch);
+    void onTimer(int id);
+    void onCommand(int id);
+    void onMouseDown(int x, int y);
+    void onMouseMove(int x, int y);
+    void onMouseUp(int x, int y);
+    void onDoubleClick(int x, int y);
+    void onPaint(Rect updateRect);
+    void onActivate();
+    void onClose();
+    void shutDown();  // the window's destruction
+
+    // Mode-independent game operations.
+    void newGame();
+    void abortGame();
+    void togglePause();
+    void toggleRacingGame();
+    void repaint();  // copies the PlayField to the window at once
+    void wait(int ms);
+    void leaveSpecialModes();
+
+    // Settings record.
+    void loadSettings();
+    bool saveSettings();
+    void defaultSettings();
+
+    // Menu check-mark groups.
+    void clearKeySetChecks();
+    void clearSpeedChecks();
+    void setPauseItemText(const std::string& text);
+
+    Platform& platform() { return m_platform; }
+    Canvas& window();  // the window's canvas
+
+    // Shared state.
+    ShellState shell;
+    SettingsRecord settings;
+    KeyboardLayoutMap keyMap;
+    Random random;
+    Canvas playField{640, 450};
+
+    // Subsystems.
+    KeySets& keySets() { return *m_keySets; }
+    LessonEngine& lesson() { return *m_lesson; }
+    SpeedOptions& speed() { return *m_speed; }
+    PlayFieldRenderer& renderer() { return *m_renderer; }
+    TextPractice& textPractice() { return *m_textPractice; }
+    Challenge& challenge() { return *m_challenge; }
+    Popups& popups() { return *m_popups; }
+    RacingGame& racing() { return *m_racing; }
+    KeyMaps& keyMaps() { return *m_keyMaps; }
+    Background& background() { return *m_background; }
+    PictureFonts& pictureFonts() { return *m_pictureFonts; }
+    CustomTags& customTags() { return *m_customTags; }
+    CustomBackgrounds& customBackgrounds() { return *m_customBackgrounds; }
+    Users& users() { return *m_users; }
+    History& history() { return *m_history; }
+    Analysis& analysis() { return *m_analysis; }
+    HighScores& highScores() { return *m_highScores; }
+    Sound& sound() { return *m_sound; }
+
+private:
+    Platform& m_platform;
+    std::unique_ptr<KeySets> m_keySets;
+    std::unique_ptr<LessonEngine> m_lesson;
+    std::unique_ptr<SpeedOptions> m_speed;
+    std::unique_ptr<PlayFieldRenderer> m_renderer;
+    std::unique_ptr<TextPractice> m_textPractice;
+    std::unique_ptr<Challenge> m_challenge;
+    std::unique_ptr<Popups> m_popups;
+    std::unique_ptr<RacingGame> m_racing;
+    std::unique_ptr<KeyMaps> m_keyMaps;
+    std::unique_ptr<Background> m_background;
+    std::unique_ptr<PictureFonts> m_pictureFonts;
+    std::unique_ptr<CustomTags> m_customTags;
+    std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
+    std::unique_ptr<Users> m_users;
+    std::unique_ptr<History> m_history;
+    std::unique_ptr<Analysis> m_analysis;
+    std::unique_ptr<HighScores> m_highScores;
+    std::unique_ptr<Sound> m_sound;
+};

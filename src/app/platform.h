@@ -1,0 +1,24 @@
+// Everything the game uses of the machine, handed to Game at construction.
+#pragma once
+
+class Window;
+class Clock;
+class Timers;
+class Menus;
+class Prompts;
+class PopupHost;
+class Desktop;
+class Dialogs;
+class MidiOut;
+
+struct Platform {
+    Window& window;
+    Clock& clock;
+    Timers& timers;
+    Menus& menus;
+    Prompts& prompts;
+    PopupHost& popups;
+    Desktop& desktop;
+    Dialogs& dialogs;
+    MidiOut* midi = nullptr;  // none: every sound operation returns at once
+};

@@ -1,0 +1,7 @@
+// The play-field background: the default picture, its palette and the custom keyboard picture.
+#include "keyboard/background.h"
+
+#include "app/game.h"
+
+void Background::loadDefaultPicture() {}
+void Background::paintBackground() {}

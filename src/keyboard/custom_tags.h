@@ -1,0 +1,16 @@
+// Custom key tags: the map's characters drawn on the keys in a chosen colour and font.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Game;
+
+class CustomTags {
+public:
+    explicit CustomTags(Game& game) : m_game(game) {}
+    void drawCustomTags(bool onWindow, bool onPlayField);
+    void onCommand(int id);
+    int customTagActive = 0;
+private:
+    Game& m_game;
+};

@@ -1,0 +1,95 @@
+// A drawing surface with the device-context state the game's drawing steps rely on.
+#pragma once
+#include "platform/geometry.h"
+
+#include <QFont>
+#include <QImage>
+#include <string>
+#include <string_view>
+
+enum class BackgroundMode { Transparent, Opaque };
+
+// Text-format flags with the values of the classic DrawText call.
+namespace TextFormat {
+constexpr unsigned Left = 0x0;
+constexpr unsigned Top = 0x0;
+constexpr unsigned Center = 0x1;
+constexpr unsigned Right = 0x2;
+constexpr unsigned VCenter = 0x4;
+constexpr unsigned Bottom = 0x8;
+constexpr unsigned WordBreak = 0x10;
+constexpr unsigned SingleLine = 0x20;
+constexpr unsigned NoClip = 0x100;
+constexpr unsigned CalcRect = 0x400;
+constexpr unsigned NoPrefix = 0x800;
+}  // namespace TextFormat
+
+struct FontSpec {
+    std::string face;  // empty: the sans-serif family picks one
+    int pixelHeight = 14;
+    int weight = 400;
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+bool FontFaceAvailable(const std::string& face);
+
+class Canvas {
+public:
+    Canvas(int width, int height, Colour fill = Colours::Black);
+    explicit Canvas(QImage image);
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+    QImage& image() { return m_image; }
+    Colour pixel(int x, int y) const;
+    void setPixel(int x, int y, Colour c);
+
+    // Device-context state.
+    void selectFont(const FontSpec& font);
+    const FontSpec& font() const { return m_fontSpec; }
+    void setTextColour(Colour c) { m_textColour = c; }
+    Colour textColour() const { return m_textColour; }
+    void setBackgroundColour(Colour c) { m_backgroundColour = c; }
+    Colour backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundMode(BackgroundMode m) { m_backgroundMode = m; }
+    BackgroundMode backgroundMode() const { return m_backgroundMode; }
+    void setBrush(Colour c) { m_brush = c; }
+    void setPen(Colour c) { m_pen = c; }
+
+    // Solid fills and outlines.
+    void fillRect(const Rect& r, Colour c);
+    void rectangle(const Rect& r);  // pen outline, brush inside
+    void line(int x1, int y1, int x2, int y2);
+
+    // Block transfers from another canvas (source may be this canvas).
+    void copyFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
+    void andFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
+    void orFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
+    void stretchFrom(const Canvas& src, const Rect& srcRect, const Rect& dstRect);
+    // A black-and-white source painted in colour: black becomes the text colour,
+    // white the background colour, as a monochrome bitmap blits onto a colour surface.
+    void stretchMonochrome(const Canvas& src, const Rect& srcRect, const Rect& dstRect);
+    void drawImage(const QImage& img, const Rect& dstRect, const Rect& srcRect);
+
+    // Text in 8-bit Windows-1252 bytes, with the selected font and colours.
+    // Returns the height of the drawn text (the CalcRect flag measures only).
+    int drawText(std::string_view text, Rect rect, unsigned format);
+    void textOut(int x, int y, std::string_view text);
+    Size textExtent(std::string_view text) const;
+    int charWidth(uint8_t code) const;  // advance width: A + B + C
+    int fontAscent() const;
+
+private:
+    QFont qtFont() const;
+
+    QImage m_image;
+    FontSpec m_fontSpec;
+    QFont m_font;
+    Colour m_textColour = Colours::Black;
+    Colour m_backgroundColour = Colours::White;
+    BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
+    Colour m_brush = Colours::White;
+    Colour m_pen = Colours::Black;
+};

@@ -1,0 +1,16 @@
+// Drawing of the typing-class play field: sprites, status boxes, lives and buttons.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Game;
+
+class PlayFieldRenderer {
+public:
+    explicit PlayFieldRenderer(Game& game) : m_game(game) {}
+    void createResources();
+    void drawButtons();
+    void fullRedraw();
+private:
+    Game& m_game;
+};
