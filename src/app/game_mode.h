@@ -13,6 +13,10 @@ struct ShellState {
     int32_t lessonStarted = 0;
     int32_t lessonOver = 0;
     int32_t firstPaint = 1;
+    // The next key presented is the first after a lesson start or a full repaint,
+    // so nothing of an earlier target is erased. The About box reads it as its
+    // close-by-itself signal and the race as "nothing drawn yet".
+    int32_t firstPresentation = 0;
     std::string programDirectory;
     int screenWidth = 1024;
     int screenHeight = 768;
