@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/random.h"
 #include "app/settings_record.h"
+#include "app/typing_options.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "platform/canvas.h"
 
@@ -78,6 +79,7 @@ public:
     // Shared state.
     ShellState shell;
     SettingsRecord settings;
+    TypingOptions options;  // speed, difficulty, hand hints, selected key set
     KeyboardLayoutMap keyMap;
     Random random;
     Canvas playField{640, 450};
