@@ -1,4 +1,168 @@
 // The MIDI output: a FluidSynth synthesizer inside the program with a General MIDI SoundFont.
 #include "platform/qt/fluid_synth_midi_out.h"
 
-std::unique_ptr<MidiOut> OpenMidiOut(Prompts&) { return nullptr; }
+#include "sound/midi_open_errors.h"
+#include "sound/sound_font_search.h"
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <dlfcn.h>
+#include <thread>
+
+namespace {
+// A small period keeps the time from a key to its note short: 2 x 128 frames
+// is 5.8 ms at 44.1 kHz, against the library's default of 16 x 64.
+constexpr int PeriodSize = 128;
+constexpr int Periods = 2;
+constexpr double Gain = 0.8;  // the library's 0.2 is too quiet for a game
+// Jack is never tried: it spends seconds trying to start a server.
+constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The synthesizer and the sound library report on stderr; the game logs nothing.
+void silenceLibraries()
+{
+    for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetAlsaHandler = int (*)(AlsaHandler);
+    if (auto set = reinterpret_cast<SetAlsaHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+}
+}  // namespace
+
+struct FluidSynthMidiOut::Engine {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    std::string driverName;
+    std::thread loader;
+    std::atomic<int> loaded{0};  // 0 loading, 1 loaded, -1 failed
+
+    ~Engine()
+    {
+        if (loader.joinable())
+            loader.join();
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    bool startAudio()
+    {
+        for (const char* name : AudioDrivers) {
+            if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK)
+                continue;
+            driver = new_fluid_audio_driver(settings, synth);
+            if (driver) {
+                driverName = name;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void load(const std::string& path)
+    {
+        loaded = fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED ? -1 : 1;
+    }
+};
+
+FluidSynthMidiOut::FluidSynthMidiOut(std::unique_ptr<Engine> engine) : m_engine(std::move(engine)) {}
+FluidSynthMidiOut::~FluidSynthMidiOut() = default;
+
+std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions& options, int& error)
+{
+    silenceLibraries();
+    auto engine = std::make_unique<Engine>();
+    engine->settings = new_fluid_settings();
+    if (!engine->settings) {
+        error = MidiOpenError::NoMemory;
+        return nullptr;
+    }
+    fluid_settings_setnum(engine->settings, "synth.gain", Gain);
+    // Samples are read when an instrument is first chosen, which halves the load.
+    fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
+    fluid_settings_setint(engine->settings, "audio.periods", Periods);
+    engine->synth = new_fluid_synth(engine->settings);
+    if (!engine->synth) {
+        error = MidiOpenError::NoMemory;
+        return nullptr;
+    }
+    if (options.withAudio && !engine->startAudio()) {
+        error = MidiOpenError::NoMidiPort;
+        return nullptr;
+    }
+    Engine* e = engine.get();
+    if (options.loadInBackground)
+        e->loader = std::thread([e, path = options.soundFont] { e->load(path); });
+    else
+        e->load(options.soundFont);
+    error = 0;
+    return std::unique_ptr<FluidSynthMidiOut>(new FluidSynthMidiOut(std::move(engine)));
+}
+
+bool FluidSynthMidiOut::waitUntilLoaded()
+{
+    if (m_engine->loader.joinable())
+        m_engine->loader.join();
+    return m_engine->loaded == 1;
+}
+
+void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data2)
+{
+    if (m_engine->loaded != 1)
+        return;
+    fluid_synth_t* s = m_engine->synth;
+    int channel = status & 0x0F;
+    int d1 = data1 & 0x7F, d2 = data2 & 0x7F;
+    switch (status & 0xF0) {
+    case 0x80: fluid_synth_noteoff(s, channel, d1); break;
+    case 0x90: d2 == 0 ? fluid_synth_noteoff(s, channel, d1) : fluid_synth_noteon(s, channel, d1, d2); break;
+    case 0xA0: fluid_synth_key_pressure(s, channel, d1, d2); break;
+    case 0xB0: fluid_synth_cc(s, channel, d1, d2); break;
+    case 0xC0: fluid_synth_program_change(s, channel, d1); break;
+    case 0xD0: fluid_synth_channel_pressure(s, channel, d1); break;
+    case 0xE0: fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7)); break;
+    default: break;  // system messages mean nothing to the synthesizer
+    }
+}
+
+std::vector<int16_t> FluidSynthMidiOut::render(int frames)
+{
+    std::vector<int16_t> out(size_t(std::max(0, frames)) * 2);
+    if (m_engine->driver || frames <= 0)
+        return out;  // the audio thread owns the rendering then
+    fluid_synth_write_s16(m_engine->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
+    return out;
+}
+
+int FluidSynthMidiOut::sampleRate() const
+{
+    double rate = 44100;
+    fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
+    return int(rate);
+}
+
+int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->driver ? PeriodSize * Periods : 0; }
+std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driverName; }
+
+std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts)
+{
+    std::optional<std::string> soundFont = FindSoundFont(StandardSoundFontFolders());
+    if (!soundFont) {
+        ReportMidiOpenFailure(prompts, MidiOpenError::NoDevice);
+        return nullptr;
+    }
+    int error = 0;
+    std::unique_ptr<FluidSynthMidiOut> out = FluidSynthMidiOut::create({*soundFont, true, true}, error);
+    if (!out)
+        ReportMidiOpenFailure(prompts, error);
+    return out;
+}

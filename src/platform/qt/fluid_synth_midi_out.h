@@ -2,9 +2,41 @@
 #pragma once
 #include "platform/midi_out.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class Prompts;
+
+struct SynthOptions {
+    std::string soundFont;
+    bool withAudio = true;         // false: nothing plays; render() pulls the samples
+    bool loadInBackground = true;  // start-up need not wait for the SoundFont
+};
+
+class FluidSynthMidiOut : public MidiOut {
+public:
+    // The synthesizer, or null with error set to a MidiOpenError code.
+    static std::unique_ptr<FluidSynthMidiOut> create(const SynthOptions& options, int& error);
+    ~FluidSynthMidiOut() override;
+
+    // Messages that arrive while the SoundFont is still loading are dropped:
+    // nothing could sound yet, and waiting would block the caller.
+    void shortMessage(uint8_t status, uint8_t data1, uint8_t data2) override;
+
+    bool waitUntilLoaded();  // true when the SoundFont is in
+    // Interleaved stereo 16-bit frames, for a synthesizer made without audio.
+    std::vector<int16_t> render(int frames);
+    int sampleRate() const;
+    int outputBufferFrames() const;  // period size x periods of the audio output
+    std::string audioDriverName() const;  // empty without audio
+
+private:
+    struct Engine;
+    explicit FluidSynthMidiOut(std::unique_ptr<Engine> engine);
+    std::unique_ptr<Engine> m_engine;
+};
 
 // Opens the synthesizer; on failure shows the matching message and returns none.
 std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts);

@@ -8,6 +8,9 @@ class QtPopupHost : public PopupHost {
 public:
     explicit QtPopupHost(QWidget* parent) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
+    // The window has exactly the popup's client size, centred on the screen
+    // (or on the parent when the popup asks not to be), and takes every key
+    // and click until the popup closes, so nothing typed at it reaches the game.
     void runModal(ModalPopup& popup) override;
 
 private:

@@ -1,0 +1,115 @@
+// The modal window behind QtPopupHost: shows the popup's canvas and feeds it events.
+#include "platform/qt/popup_window.h"
+
+#include "platform/cp1252.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+class PopupWindow::Context : public PopupContext {
+public:
+    explicit Context(PopupWindow& w) : m_window(w) {}
+    Canvas& canvas() override { return m_window.m_canvas; }
+    void flush() override { m_window.repaint(); }
+    void resize(Size s) override { m_window.resizeClient(s); }
+    void startTimer(int id, int periodMs) override { m_window.startPopupTimer(id, periodMs); }
+    void stopTimer(int id) override { m_window.stopPopupTimer(id); }
+    void close() override { m_window.closePopup(); }
+
+private:
+    PopupWindow& m_window;
+};
+
+PopupWindow::PopupWindow(ModalPopup& popup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_popup(popup),
+      m_context(std::make_unique<Context>(*this)),
+      m_canvas(std::max(1, popup.clientSize().width), std::max(1, popup.clientSize().height))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(m_canvas.width(), m_canvas.height());
+}
+
+PopupWindow::~PopupWindow() = default;
+
+void PopupWindow::start()
+{
+    if (!m_closed)
+        m_popup.paint(*m_context);
+}
+
+void PopupWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_canvas.image());
+}
+
+void PopupWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_closed && event->button() == Qt::LeftButton)
+        m_popup.click(*m_context, int(event->position().x()), int(event->position().y()));
+}
+
+void PopupWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_closed && event->button() == Qt::LeftButton)
+        m_popup.doubleClick(*m_context, int(event->position().x()), int(event->position().y()));
+}
+
+void PopupWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Accepted whatever it is, so no key typed at the popup travels on to the game.
+    event->accept();
+    for (char byte : EncodeCp1252(event->text())) {
+        if (m_closed)
+            break;
+        m_popup.key(*m_context, uint8_t(byte));
+    }
+}
+
+void PopupWindow::reject()
+{
+    // Only the popup decides when it closes.
+}
+
+void PopupWindow::resizeClient(Size size)
+{
+    m_canvas = Canvas(std::max(1, size.width), std::max(1, size.height));
+    setFixedSize(m_canvas.width(), m_canvas.height());
+}
+
+void PopupWindow::startPopupTimer(int id, int periodMs)
+{
+    QTimer*& timer = m_timers[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, id] {
+            if (!m_closed)
+                m_popup.timer(*m_context, id);
+        });
+    }
+    timer->start(periodMs);
+}
+
+void PopupWindow::stopPopupTimer(int id)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end())
+        it->second->stop();
+}
+
+void PopupWindow::closePopup()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (auto& [id, timer] : m_timers)
+        timer->stop();
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,40 @@
+// The modal window behind QtPopupHost: shows the popup's canvas and feeds it events.
+#pragma once
+#include "platform/popup_host.h"
+
+#include <QDialog>
+#include <map>
+#include <memory>
+
+class QTimer;
+
+class PopupWindow : public QDialog {
+    Q_OBJECT
+public:
+    PopupWindow(ModalPopup& popup, QWidget* parent);
+    ~PopupWindow() override;
+    // Called once the nested loop runs: the popup paints and starts its timers.
+    void start();
+    bool isClosed() const { return m_closed; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;  // Escape and the window manager's close go to the popup's own rules
+
+private:
+    class Context;
+    friend class Context;
+    void resizeClient(Size size);
+    void startPopupTimer(int id, int periodMs);
+    void stopPopupTimer(int id);
+    void closePopup();
+
+    ModalPopup& m_popup;
+    std::unique_ptr<Context> m_context;
+    Canvas m_canvas;
+    std::map<int, QTimer*> m_timers;
+    bool m_closed = false;
+};

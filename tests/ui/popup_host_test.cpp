@@ -1,0 +1,134 @@
+// The real popup host: exact client size, timers by id, clicks and keys go to the popup only.
+#include "platform/qt/qt_popup_host.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+class KeyCountingWidget : public QWidget {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+// Paints red, ticks on timer 5 and runs a test's script on each tick; closes
+// on a click, a key or after the given number of ticks.
+class ScriptedPopup : public ModalPopup {
+public:
+    Size clientSize() const override { return {120, 80}; }
+    void paint(PopupContext& ctx) override
+    {
+        ctx.canvas().fillRect({0, 0, 120, 80}, Colours::Red);
+        ctx.flush();
+        ctx.startTimer(5, 20);
+    }
+    void timer(PopupContext& ctx, int id) override
+    {
+        timerIds.push_back(id);
+        if (onTick)
+            onTick(int(timerIds.size()));
+        if (int(timerIds.size()) >= closeAfterTicks)
+            ctx.close();
+    }
+    void click(PopupContext& ctx, int x, int y) override
+    {
+        clicks.push_back({x, y});
+        ctx.close();
+    }
+    void key(PopupContext& ctx, uint8_t ch) override
+    {
+        keys.push_back(ch);
+        ctx.close();
+    }
+
+    std::function<void(int tick)> onTick;
+    int closeAfterTicks = 1000;
+    std::vector<int> timerIds;
+    std::vector<QPoint> clicks;
+    std::vector<uint8_t> keys;
+};
+
+QWidget* openPopupWindow() { return QApplication::activeModalWidget(); }
+
+class PopupHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game.resize(300, 200);
+        game.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    }
+    KeyCountingWidget game;
+    QtPopupHost host{&game};
+    ScriptedPopup popup;
+};
+}  // namespace
+
+TEST_F(PopupHostTest, ShowsTheCanvasAtTheClientSizeAndTicksUntilClosed)
+{
+    QSize size;
+    QRgb centre = 0;
+    popup.closeAfterTicks = 3;
+    popup.onTick = [&](int tick) {
+        if (tick != 1)
+            return;
+        QWidget* w = openPopupWindow();
+        ASSERT_NE(w, nullptr);
+        size = w->size();
+        centre = w->grab().toImage().pixel(60, 40);
+    };
+    host.runModal(popup);
+    EXPECT_EQ(size, QSize(120, 80));
+    EXPECT_EQ(QColor(centre), QColor(Qt::red));
+    EXPECT_EQ(popup.timerIds, (std::vector<int>{5, 5, 5}));
+    EXPECT_EQ(openPopupWindow(), nullptr);
+}
+
+TEST_F(PopupHostTest, ATypedKeyGoesToThePopupAndNeverToTheGame)
+{
+    popup.onTick = [&](int tick) {
+        if (tick != 1)
+            return;
+        // A key aimed at the game window is held back while the popup is open...
+        QTest::keyClick(game.windowHandle(), Qt::Key_B);
+        // ...and the one typed at the popup closes it.
+        QWidget* w = openPopupWindow();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w->windowHandle(), Qt::Key_A);
+    };
+    host.runModal(popup);
+    QApplication::processEvents();
+    EXPECT_EQ(popup.keys, (std::vector<uint8_t>{'a'}));
+    EXPECT_EQ(game.keys, 0);
+    EXPECT_EQ(popup.timerIds.size(), 1u);
+}
+
+TEST_F(PopupHostTest, ClicksArriveInClientCoordinates)
+{
+    popup.onTick = [&](int tick) {
+        if (tick == 1)
+            QTest::mouseClick(openPopupWindow(), Qt::LeftButton, {}, QPoint(30, 41));
+    };
+    host.runModal(popup);
+    ASSERT_EQ(popup.clicks.size(), 1u);
+    EXPECT_EQ(popup.clicks[0], QPoint(30, 41));
+}
+
+TEST_F(PopupHostTest, EscapeIsAnOrdinaryKeyForThePopup)
+{
+    popup.onTick = [&](int tick) {
+        if (tick == 1)
+            QTest::keyClick(openPopupWindow()->windowHandle(), Qt::Key_Escape);
+    };
+    host.runModal(popup);
+    EXPECT_EQ(popup.keys, (std::vector<uint8_t>{27}));
+}

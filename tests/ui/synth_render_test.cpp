@@ -1,0 +1,74 @@
+// The real synthesizer rendered offline: a note sounds, and each way of ending it silences it.
+#include "platform/qt/fluid_synth_midi_out.h"
+#include "sound/sound_font_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+double rms(const std::vector<int16_t>& samples)
+{
+    double sum = 0;
+    for (int16_t s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+// Below this the output is the dither floor (about 0.5).
+constexpr double Silence = 2.0;
+
+class SynthRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::optional<std::string> font = FindSoundFont(StandardSoundFontFolders());
+        if (!font)
+            GTEST_SKIP() << "No General MIDI SoundFont in /usr/share/sounds/sf2 or sf3: "
+                            "install timgm6mb-soundfont to run the synthesizer test";
+        int error = 0;
+        synth = FluidSynthMidiOut::create({*font, false, false}, error);
+        ASSERT_NE(synth, nullptr) << "open error " << error;
+        ASSERT_TRUE(synth->waitUntilLoaded());
+        rate = synth->sampleRate();
+    }
+    std::vector<int16_t> seconds(double s) { return synth->render(int(rate * s)); }
+
+    std::unique_ptr<FluidSynthMidiOut> synth;
+    int rate = 44100;
+};
+
+struct Ending {
+    const char* name;
+    uint8_t status, data1, data2;
+};
+}  // namespace
+
+TEST_F(SynthRenderTest, ANoteOnIsClearlyAudibleAndEachEndingSilencesIt)
+{
+    const Ending endings[] = {
+        {"all notes off", 0xB0, 0x7B, 0x00},
+        {"note off", 0x80, 62, 0},
+        {"note on at velocity 0", 0x90, 62, 0},
+    };
+    EXPECT_LT(rms(seconds(0.2)), Silence) << "output before any note";
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        synth->shortMessage(0x90, 62, 80);
+        EXPECT_GT(rms(seconds(0.5)), 50.0);
+        synth->shortMessage(e.status, e.data1, e.data2);
+        seconds(1.5);  // the release tail and reverb die away
+        EXPECT_LT(rms(seconds(0.2)), Silence);
+    }
+}
+
+TEST_F(SynthRenderTest, LouderVelocityGivesLouderOutput)
+{
+    synth->shortMessage(0x90, 62, 56);
+    double soft = rms(seconds(0.3));
+    synth->shortMessage(0xB0, 0x7B, 0x00);
+    seconds(2.0);
+    synth->shortMessage(0x90, 62, 127);
+    double loud = rms(seconds(0.3));
+    EXPECT_GT(loud, soft * 1.3);
+}
