@@ -1,5 +1,7 @@
 // Drawing of the typing-class play field: sprites, status boxes, lives and buttons.
 #pragma once
+#include "typing/fonts.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,8 @@ public:
     void createResources();
     void drawButtons();
     void fullRedraw();
+
+    PlayFieldFonts fonts;
 private:
     Game& m_game;
 };

@@ -1,14 +1,26 @@
 // Speed, difficulty and hand-hint options of the typing class and their commands.
 #pragma once
 #include <cstdint>
-#include <string>
 
 class Game;
+
+struct SpeedChoice {
+    int command;
+    const char* text;
+    int32_t keyInterval;  // ms; 0 for Adaptive
+    bool adaptive;
+};
 
 class SpeedOptions {
 public:
     explicit SpeedOptions(Game& game) : m_game(game) {}
+    // Speed 32775-32781, difficulty 32803-32805 and "Show hand" 32806.
     void onCommand(int id);
+
 private:
+    void chooseSpeed(int id, int32_t interval, bool adaptive);
+    void chooseDifficulty(int id);
+    void toggleShowHand();
+
     Game& m_game;
 };

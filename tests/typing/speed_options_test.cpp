@@ -1,0 +1,150 @@
+// Speed, difficulty and "Show hand" commands, and the speed dialog's scroll-bar stepping.
+#include "app/command_ids.h"
+#include "app/game.h"
+#include "doubles/fake_platform.h"
+#include "typing/difficulty.h"
+#include "typing/speed_bar.h"
+#include "typing/speed_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct SpeedCase {
+    int command;
+    int32_t interval;
+    int32_t adaptive;
+};
+
+TEST(SpeedCommands, EachSpeedSetsItsIntervalAndCheckOnlyItsItem)
+{
+    const SpeedCase cases[] = {
+        {Cmd::VerySlow, 2000, 0}, {Cmd::Slow, 1500, 0},    {Cmd::Moderate, 1000, 0},
+        {Cmd::Fast, 750, 0},      {Cmd::VeryFast, 500, 0}, {Cmd::Adaptive, 0, 1},
+    };
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        FakePlatform fp;
+        Game game(fp.platform);
+        game.options.adaptiveSpeed = 1 - c.adaptive;
+        game.options.keyInterval = 1234;
+        fp.menus.setChecked(Cmd::UserSpeed, true);
+        game.speed().onCommand(c.command);
+        EXPECT_EQ(game.options.keyInterval, c.interval);
+        EXPECT_EQ(game.options.adaptiveSpeed, c.adaptive);
+        EXPECT_TRUE(fp.menus.isChecked(c.command));
+    }
+}
+
+TEST(SpeedCommands, UserDefinedSpeedTakesTheDialogValueAndCancelKeepsTheOldOne)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.options.keyInterval = 0;
+    game.options.adaptiveSpeed = 1;
+    game.speed().onCommand(Cmd::UserSpeed);  // Cancel
+    EXPECT_EQ(game.options.keyInterval, 0);
+    EXPECT_EQ(game.options.adaptiveSpeed, 1);
+    EXPECT_FALSE(fp.menus.isChecked(Cmd::UserSpeed));
+
+    fp.dialogs.speedAnswer = 2300;
+    game.speed().onCommand(Cmd::UserSpeed);
+    EXPECT_EQ(game.options.keyInterval, 2300);
+    EXPECT_EQ(game.options.adaptiveSpeed, 0);
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::UserSpeed));
+    EXPECT_EQ(fp.dialogs.speedAsked, 2);
+}
+
+TEST(DifficultyCommands, EachSetsItsThresholdAndIsTheOnlyOneChecked)
+{
+    const std::pair<int, int32_t> thresholds[] = {
+        {Cmd::GeneralPlayer, 80}, {Cmd::SkilledPlayer, 95}, {Cmd::Beginner, 60}};
+    FakePlatform fp;
+    Game game(fp.platform);
+    for (auto [command, threshold] : thresholds) {
+        game.speed().onCommand(command);
+        EXPECT_EQ(game.options.passThreshold, threshold);
+        EXPECT_EQ(game.options.difficulty, RulesFor(game.options.difficulty).difficulty);
+        for (const DifficultyRules& d : Difficulties)
+            EXPECT_EQ(fp.menus.isChecked(d.command), d.command == command) << d.text;
+    }
+    EXPECT_EQ(game.options.difficulty, 1);
+}
+
+TEST(ShowHandCommand, TurningItOnShowsTheNoteEveryTimeAndTurningItOffDoesNot)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.options.showHand = 1;
+    game.speed().onCommand(Cmd::ShowHand);
+    EXPECT_EQ(game.options.showHand, 0);
+    EXPECT_FALSE(fp.menus.isChecked(Cmd::ShowHand));
+    EXPECT_EQ(fp.dialogs.handNotes, 0);
+    game.speed().onCommand(Cmd::ShowHand);
+    game.speed().onCommand(Cmd::ShowHand);
+    game.speed().onCommand(Cmd::ShowHand);
+    EXPECT_EQ(game.options.showHand, 1);
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::ShowHand));
+    EXPECT_EQ(fp.dialogs.handNotes, 2);
+}
+
+using N = SpeedBarStepper::Notification;
+
+// Steps a fresh bar from its opening 1000 ms to `start` with line-right/left steps.
+SpeedBarStepper barAt(int start)
+{
+    SpeedBarStepper bar;
+    while (bar.value() < start)
+        bar.notify(N::LineRight);
+    while (bar.value() > start)
+        bar.notify(N::LineLeft);
+    return bar;
+}
+
+TEST(SpeedBar, OpensAtOneSecondWhateverTheCurrentInterval)
+{
+    SpeedBarStepper bar;
+    EXPECT_EQ(bar.value(), 1000);
+    EXPECT_EQ(bar.thumb(), 1000);
+    EXPECT_EQ(bar.text(), " 1.0");
+}
+
+TEST(SpeedBar, LineStepsStopAtTheEnds)
+{
+    SpeedBarStepper bar = barAt(9900);
+    bar.notify(N::LineRight);
+    EXPECT_EQ(bar.value(), 10000);
+    EXPECT_EQ(bar.text(), "10.0");
+    bar.notify(N::LineRight);
+    EXPECT_EQ(bar.value(), 10000);
+    EXPECT_EQ(bar.thumb(), 10000);
+
+    bar = barAt(200);
+    bar.notify(N::LineLeft);
+    EXPECT_EQ(bar.value(), 100);
+    EXPECT_EQ(bar.text(), " 0.1");
+    bar.notify(N::LineLeft);
+    EXPECT_EQ(bar.value(), 100);
+    EXPECT_EQ(bar.thumb(), 100);
+}
+
+TEST(SpeedBar, AThumbDropRoundsDownAndTheValueFollowsAtTheEndOfTheScroll)
+{
+    SpeedBarStepper bar;
+    bar.notify(N::ThumbTrack);
+    bar.notify(N::ThumbPosition, 2345);
+    EXPECT_EQ(bar.thumb(), 2300);
+    EXPECT_EQ(bar.value(), 1000);  // still the position read before the drop
+    bar.notify(N::EndScroll);
+    EXPECT_EQ(bar.value(), 2300);
+    EXPECT_EQ(bar.text(), " 2.3");
+}
+
+TEST(SpeedBar, PageStepsDoNotMoveTheThumb)
+{
+    SpeedBarStepper bar = barAt(1500);
+    bar.notify(N::PageLeft);
+    bar.notify(N::PageRight);
+    EXPECT_EQ(bar.value(), 1500);
+    EXPECT_EQ(bar.thumb(), 1500);
+}
+}  // namespace
