@@ -2,13 +2,106 @@
 #include "sound/sound.h"
 
 #include "app/game.h"
+#include "platform/menus.h"
+#include "platform/midi_out.h"
+#include "sound/melodies.h"
+#include "sound/volume_levels.h"
 
-void Sound::selectMelody(int) {}
-void Sound::playMelodyNote(int) {}
-void Sound::allNotesOff() {}
-void Sound::errorSound() {}
-void Sound::logSound() {}
-void Sound::tyresSound() {}
-void Sound::fanfare() {}
-void Sound::challengeFanfare() {}
-void Sound::onCommand(int) {}
+namespace {
+constexpr uint8_t NoteOnChannel1 = 0x90;
+constexpr uint8_t ControlChangeChannel1 = 0xB0;
+constexpr uint8_t AllNotesOffController = 0x7B;
+
+const VolumeLevelRow* volumeRowForCommand(int command)
+{
+    for (const VolumeLevelRow& row : VolumeLevels)
+        if (row.command == command)
+            return &row;
+    return nullptr;
+}
+
+const VolumeLevelRow* volumeRowForLevel(int level)
+{
+    for (const VolumeLevelRow& row : VolumeLevels)
+        if (row.level == level)
+            return &row;
+    return nullptr;
+}
+}  // namespace
+
+// A melody is always selected, so melodyLength() is never zero for a caller's modulo.
+Sound::Sound(Game& game) : m_game(game), m_melody(Melodies[0]) {}
+
+MidiOut* Sound::midi() const { return m_game.platform().midi; }
+
+void Sound::allNotesOff()
+{
+    if (MidiOut* out = midi())
+        out->shortMessage(ControlChangeChannel1, AllNotesOffController, 0);
+}
+
+void Sound::playNote(uint8_t status, uint8_t note, uint8_t velocity)
+{
+    MidiOut* out = midi();
+    if (!out)
+        return;
+    allNotesOff();  // so at most one note sounds at a time
+    out->shortMessage(status, note, velocity);
+}
+
+void Sound::playNoteOn(int note) { playNote(NoteOnChannel1, uint8_t(note), noteVelocity); }
+
+void Sound::selectMelody(int level) { m_melody = Melodies[size_t(MelodyIndexForLevel(level))]; }
+
+void Sound::playMelodyNote(int index)
+{
+    if (index < 0 || index >= melodyLength())
+        return;
+    playNoteOn(uint8_t(m_melody[size_t(index)]) + MelodyNoteOffset);
+}
+
+void Sound::playEffect(std::span<const EffectNote> notes)
+{
+    if (!midi())
+        return;  // silent, and no pauses either
+    for (const EffectNote& n : notes) {
+        playNoteOn(n.note);
+        m_game.wait(n.pauseMs);
+    }
+    allNotesOff();
+}
+
+void Sound::errorSound() { playEffect(ErrorSoundNotes); }
+void Sound::logSound() { playEffect(LogSoundNotes); }
+void Sound::tyresSound() { playEffect(TyresSoundNotes); }
+void Sound::fanfare() { playEffect(FanfareNotes); }
+void Sound::challengeFanfare() { playEffect(ChallengeFanfareNotes); }
+
+void Sound::checkVolumeItem(int command)
+{
+    Menus& menus = m_game.platform().menus;
+    for (const VolumeLevelRow& row : VolumeLevels)
+        menus.setChecked(row.command, row.command == command);
+}
+
+void Sound::onCommand(int id)
+{
+    const VolumeLevelRow* row = volumeRowForCommand(id);
+    if (!row)
+        return;
+    checkVolumeItem(id);
+    noteVelocity = row->velocity;
+    soundOn = row->soundOn ? 1 : 0;
+    m_game.settings.volume = row->level;
+    m_game.saveSettings();
+}
+
+void Sound::applyVolumeSetting(int level)
+{
+    soundOn = 1;
+    const VolumeLevelRow* row = volumeRowForLevel(level);
+    checkVolumeItem(row ? row->command : 0);  // an unknown level checks nothing
+    noteVelocity = row ? row->velocity : 127;
+    if (row)
+        soundOn = row->soundOn ? 1 : 0;
+}

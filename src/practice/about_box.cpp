@@ -1,0 +1,106 @@
+// The title picture with a blinking mascot and the home-page link line.
+#include "practice/about_box.h"
+
+#include "app/game.h"
+#include "keyboard/bitmap_resources.h"
+#include "platform/desktop.h"
+#include "practice/popup_fonts.h"
+#include "records/byte_io.h"
+
+#include <filesystem>
+
+namespace {
+std::string escapeHtml(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string HomePageHtml(const std::string& url)
+{
+    std::string u = escapeHtml(url);
+    return "<html>\n<head><title>Hello, are you ready to check out Pimwick's home?</title></head>\n"
+           "<body>\n<center><h2>Click to visit</h2>\n<a href=\"" + u + "\">" + u + "</a></center>\n"
+           "</body>\n</html>\n";
+}
+
+AboutBox::AboutBox(Game& game) : m_game(game) {}
+
+void AboutBox::paint(PopupContext& ctx)
+{
+    PackedDib title = LoadBitmapResource(TitlePicture);
+    Palette palette;
+    CreateDibPalette(title, palette);
+    const Rect whole{0, 0, 320, 240};
+    PaintDib(m_title, whole, &title, whole, &palette);
+    ctx.canvas().copyFrom(m_title, 0, 0, 320, 240, 0, 0);
+    ctx.flush();
+    ctx.startTimer(BlinkTimer, 1000);
+}
+
+void AboutBox::timer(PopupContext& ctx, int id)
+{
+    if (id != BlinkTimer)
+        return;
+    ++m_ticks;
+    if (m_ticks > 6 && m_game.shell.firstPresentation) {
+        ctx.stopTimer(BlinkTimer);
+        ctx.close();
+        return;
+    }
+    blink(ctx);
+}
+
+void AboutBox::blink(PopupContext& ctx)
+{
+    Canvas& canvas = ctx.canvas();
+    Colour linkColour;
+    if (!m_blinkShown) {
+        PackedDib picture = LoadBitmapResource(BlinkPicture);
+        Palette palette;
+        CreateDibPalette(picture, palette);
+        PaintDib(canvas, BlinkArea, &picture, {0, 0, BlinkArea.width(), BlinkArea.height()}, &palette);
+        linkColour = Colours::Teal;
+    } else {
+        canvas.copyFrom(m_title, BlinkArea.left, BlinkArea.top, BlinkArea.width(), BlinkArea.height(),
+                        BlinkArea.left, BlinkArea.top);
+        linkColour = Colours::Cyan;
+    }
+    m_blinkShown = !m_blinkShown;
+    canvas.selectFont(AboutLinkFont);
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+    canvas.setBackgroundColour(Colours::Black);
+    canvas.setTextColour(linkColour);
+    canvas.drawText(LinkText, LinkTextArea,
+                    TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+    ctx.flush();
+}
+
+void AboutBox::click(PopupContext& ctx, int x, int y)
+{
+    ctx.stopTimer(BlinkTimer);
+    if (inLinkArea(x, y))
+        openHomePage();
+    ctx.close();
+}
+
+void AboutBox::openHomePage()
+{
+    const std::string url = PIMWICK_HOME_PAGE;
+    std::error_code ec;
+    if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
+        std::string html = HomePageHtml(url);
+        SaveFileAtomically(PageFile, Bytes(html.begin(), html.end()));
+    }
+    m_game.platform().desktop.openUrl(url);
+}
