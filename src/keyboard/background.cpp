@@ -2,6 +2,43 @@
 #include "keyboard/background.h"
 
 #include "app/game.h"
+#include "keyboard/bitmap_resources.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/key_maps.h"
+#include "platform/prompts.h"
 
-void Background::loadDefaultPicture() {}
-void Background::paintBackground() {}
+namespace {
+constexpr int DefaultPictureResource = 117;
+constexpr Rect WholeField{0, 0, 640, 450};
+}  // namespace
+
+void Background::loadDefaultPicture()
+{
+    defaultBackgroundDib = LoadBitmapResource(DefaultPictureResource);
+    CreateDibPalette(defaultBackgroundDib, backgroundPalette);
+    m_defaultPicture = DecodeDib(defaultBackgroundDib);
+}
+
+int Background::paintDefaultPicture(Canvas& dc) const
+{
+    if (!m_defaultPicture)
+        return 0;
+    return PaintDecodedDib(dc, WholeField, *m_defaultPicture, WholeField);
+}
+
+int Background::paintKeyboardArea(Canvas& dc, const PackedDib& picture) const
+{
+    return PaintDib(dc, KeyboardArea, &picture, KeyboardPictureRows, &backgroundPalette);
+}
+
+void Background::paintBackground()
+{
+    Canvas& field = m_game.playField;
+    if (paintDefaultPicture(field) == 0)
+        m_game.platform().prompts.message("Fail to paint bitmap in memory DC");
+    if (customBackgroundActive)
+        paintKeyboardArea(field, customBackgroundDib);
+    m_game.keyMaps().drawMapNameLabel(field, m_game.keyMap.currentMapPath);
+    if (m_game.customTags().customTagActive)
+        m_game.customTags().drawCustomTags(false, true);
+}

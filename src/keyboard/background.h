@@ -1,16 +1,34 @@
 // The play-field background: the default picture, its palette and the custom keyboard picture.
 #pragma once
-#include <cstdint>
-#include <string>
+#include "keyboard/dib.h"
+#include "keyboard/packed_dib.h"
+
+#include <QImage>
+#include <optional>
 
 class Game;
 
 class Background {
 public:
     explicit Background(Game& game) : m_game(game) {}
+    // Start-up: bitmap resource 117 and the palette built from its colour table.
     void loadDefaultPicture();
+    // Composes the PlayField: picture, custom keyboard picture, map label, tags.
     void paintBackground();
+    // The keyboard area, rows 198–449, from a custom picture's top 252 rows.
+    int paintKeyboardArea(Canvas& dc, const PackedDib& picture) const;
+    // The whole default picture onto dc; 0 when it does not paint.
+    int paintDefaultPicture(Canvas& dc) const;
+
+    static constexpr Rect KeyboardArea{0, 198, 640, 450};
+    static constexpr Rect KeyboardPictureRows{0, 0, 640, 252};
+
+    PackedDib defaultBackgroundDib;
+    Palette backgroundPalette;
+    PackedDib customBackgroundDib;
     int customBackgroundActive = 0;
+
 private:
     Game& m_game;
+    std::optional<QImage> m_defaultPicture;  // decoded once: it never changes
 };

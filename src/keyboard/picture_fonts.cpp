@@ -1,8 +1,146 @@
-// Picture fonts and all play-field text drawing and measuring.
+// Picture fonts: the glyph bitmap and the text drawing and measuring every mode uses.
 #include "keyboard/picture_fonts.h"
 
 #include "app/game.h"
+#include "keyboard/bitmap_resources.h"
+#include "keyboard/dib.h"
+#include "keyboard/file_names.h"
+#include "keyboard/glyph_cells.h"
 
-void PictureFonts::loadGlyphBitmap() {}
-void PictureFonts::restoreAtStartup() {}
-void PictureFonts::onCommand(int) {}
+#include <algorithm>
+
+namespace {
+constexpr int GlyphResource = 217;
+constexpr int ScratchResource = 161;
+constexpr int ScratchSize = 40;
+constexpr int MeasuredGlyphWidth = 24;
+constexpr int DrawTextAtCell = 14;
+
+// Dark pixels become ink (black), everything else paper (white).
+void reduceToTwoLevels(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qGray(row[x]) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+}
+}  // namespace
+
+PictureFonts::PictureFonts(Game& game)
+    : m_game(game),
+      m_glyphs(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White),
+      m_scratch(ScratchSize, ScratchSize, Colours::White)
+{
+}
+
+const KeyboardLayoutMap& PictureFonts::keyMap() const { return m_game.keyMap; }
+
+void PictureFonts::loadGlyphBitmap()
+{
+    if (std::optional<QImage> glyphs = DecodeDib(LoadBitmapResource(GlyphResource))) {
+        m_glyphs = Canvas(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White);
+        PaintDecodedDib(m_glyphs, {0, 0, glyphs->width(), glyphs->height()}, *glyphs,
+                        {0, 0, glyphs->width(), glyphs->height()});
+        reduceToTwoLevels(m_glyphs.image());
+        m_glyphBitmapExists = true;
+    }
+    if (std::optional<QImage> scratch = DecodeDib(LoadBitmapResource(ScratchResource)))
+        if (scratch->width() >= ScratchSize && scratch->height() >= ScratchSize)
+            m_scratch = Canvas(*scratch);
+}
+
+void PictureFonts::paintPictureIntoGlyphs()
+{
+    // 521 source columns onto 522: a 522 × 288 picture lands almost one to one.
+    PaintDib(m_glyphs, {0, 0, Glyphs::BitmapWidth, Glyphs::BitmapHeight}, &m_pictureDib,
+             {0, 0, Glyphs::BitmapWidth - 1, Glyphs::BitmapHeight}, nullptr);
+    reduceToTwoLevels(m_glyphs.image());
+    m_glyphBitmapExists = true;
+}
+
+void PictureFonts::loadPictureFontBytes(const Bytes& fileBytes)
+{
+    m_pictureDib = ReadDibFile(fileBytes);
+    paintPictureIntoGlyphs();
+    pictureFontActive = 1;
+    setUsePictureFontItem();
+}
+
+void PictureFonts::loadPictureFontFile(const std::string& path)
+{
+    loadPictureFontBytes(ReadRegularFile(path).value_or(Bytes{}));
+}
+
+void PictureFonts::drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode, bool flipped)
+{
+    if (tagMode) {
+        // Transparent glyph: ink in dc's text colour, paper leaves dc as it was.
+        const Rect cell{0, 0, d, d};
+        StretchGlyph(m_scratch, cell, m_glyphs, source, Colours::Black, Colours::White);
+        m_scratch.andFrom(dc, x, y, d, d, 0, 0);
+        StretchGlyph(m_scratch, cell, m_glyphs, source, dc.textColour(), Colours::Black, GlyphRop::Or);
+        dc.copyFrom(m_scratch, 0, 0, d, d, x, y);
+        return;
+    }
+    // A printed page holds logical y = −row: a square of height −d from y is rows −y to −y + d.
+    int top = flipped ? -y : y;
+    StretchGlyph(dc, Rect::fromSize(x, top, d, d), m_glyphs, source, dc.textColour(), dc.backgroundColour());
+}
+
+int PictureFonts::drawPictureText(Canvas& dc, std::string_view text, Rect rect, unsigned format, MappingMode mapping)
+{
+    if (!pictureFontActive)
+        return dc.drawText(text, rect, format | TextFormat::NoPrefix);
+    const int len = int(text.size());
+    if (len < 1)
+        return 0;
+    const int d = rect.width() / len;  // the rectangle's height is not used
+    const uint8_t first = uint8_t(text[0]);
+    if (first == 13 || first == 3)
+        return 0;
+    const bool flipped = rect.top < 0 && mapping == MappingMode::LoEnglish;
+    int x = rect.left;
+    for (char ch : text) {
+        const uint8_t c = uint8_t(ch);
+        dc.setBackgroundMode(BackgroundMode::Opaque);
+        if (c == ' ') {
+            if (spaceMarkPending) {
+                dc.fillRect(Rect::fromSize(x, rect.top, d, d), Colours::Grey);
+                spaceMarkPending = 0;
+            }
+        } else if (std::optional<Rect> source = GlyphSource(keyMap(), c)) {
+            drawGlyph(dc, *source, x, rect.top, d, mapping, flipped);
+        }
+        x += d;
+    }
+    return len;
+}
+
+void PictureFonts::drawTextAt(Canvas& dc, int x, int y, std::string_view text)
+{
+    if (pictureFontActive) {
+        const int width = DrawTextAtCell * int(text.size());
+        drawPictureText(dc, text, {x, y, x + width, y + DrawTextAtCell}, TextFormat::Center);
+        return;
+    }
+    dc.textOut(x, y, text);
+}
+
+void PictureFonts::buildCharWidthTable(const Canvas& dc)
+{
+    for (int code = 0; code < 256; ++code) {
+        int w = pictureFontActive ? MeasuredGlyphWidth : dc.charWidth(uint8_t(code));
+        charWidthTable[size_t(code)] = int8_t(std::clamp(w, 0, 127));  // a signed byte each
+    }
+}
+
+unsigned PictureFonts::measureText(const Canvas&, std::string_view text) const
+{
+    if (pictureFontActive)
+        return unsigned(MeasuredGlyphWidth * text.size());
+    unsigned width = 0;
+    for (char ch : text)
+        width += unsigned(charWidthTable[uint8_t(ch)]);
+    return width;
+}

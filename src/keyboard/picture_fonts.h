@@ -1,17 +1,67 @@
 // Picture fonts and all play-field text drawing and measuring.
 #pragma once
+#include "keyboard/packed_dib.h"
+#include "platform/canvas.h"
+#include "records/byte_io.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Game;
+struct KeyboardLayoutMap;
+struct FileDialogOptions;
+
+// How a surface maps logical units: plain pixels, or 0.01-inch units with y
+// growing upward (a printed page), where glyphs are stretched upside down.
+enum class MappingMode { Pixels, LoEnglish };
 
 class PictureFonts {
 public:
-    explicit PictureFonts(Game& game) : m_game(game) {}
+    explicit PictureFonts(Game& game);
+
+    // Start-up: the built-in glyphs of resource 217 and the tag scratch surface.
     void loadGlyphBitmap();
+    // Window creation: a default picture font is restored, "Use Picture Font" greyed.
     void restoreAtStartup();
     void onCommand(int id);
+
+    // Reads a picture-font file into the glyph bitmap and turns picture fonts on.
+    void loadPictureFontFile(const std::string& path);
+    void loadPictureFontBytes(const Bytes& fileBytes);
+
+    // Text through the glyphs while a picture font is active, through dc's font otherwise.
+    int drawPictureText(Canvas& dc, std::string_view text, Rect rect, unsigned format,
+                        MappingMode mapping = MappingMode::Pixels);
+    void drawTextAt(Canvas& dc, int x, int y, std::string_view text);
+    void buildCharWidthTable(const Canvas& dc);
+    unsigned measureText(const Canvas& dc, std::string_view text) const;
+
+    const Canvas& glyphBitmap() const { return m_glyphs; }
+    const KeyboardLayoutMap& keyMap() const;
+    bool glyphBitmapExists() const { return m_glyphBitmapExists; }
+
     int pictureFontActive = 0;
+    int tagMode = 0;           // set by the tag drawing: glyphs drawn transparently
+    int spaceMarkPending = 0;  // the next space drawn shows as a grey box
+    // Advance widths for the font last measured; codes 224–255 are measured too.
+    std::array<int8_t, 256> charWidthTable{};
+
 private:
+    void drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode mapping, bool flipped);
+    void paintPictureIntoGlyphs();
+    void setUsePictureFontItem();
+    void loadPictureFontCommand();
+    void usePictureFontCommand();
+    void useAsDefaultCommand();
+
     Game& m_game;
+    Canvas m_glyphs;
+    Canvas m_scratch;
+    PackedDib m_pictureDib;
+    bool m_glyphBitmapExists = false;
 };
+
+// The open dialog for picture-font files: its filter, no read-only box, the program folder.
+FileDialogOptions PictureFontDialogOptions(const Game& game);

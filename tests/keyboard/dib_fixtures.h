@@ -89,3 +89,16 @@ inline PackedDib MakeRowCodedDib(int width, int height)
 }
 
 inline Colour RowCode(int y) { return Colour{uint8_t(y % 256), uint8_t(y / 256), 77}; }
+
+// A 522 × 288 picture-font file, white paper with ink where ink(x, y) is true.
+inline Bytes MakeGlyphFontFile(const std::function<bool(int x, int y)>& ink)
+{
+    DibFixture f;
+    f.width = 522, f.height = 288, f.bits = 24;
+    f.pixel = [ink](int x, int y) { return ink(x, y) ? 0u : 0xFFFFFFu; };
+    PackedDib dib = MakeDib(f);
+    return MakeBmpFile(dib, 40);
+}
+
+// Ink over the whole 34 × 34 cell at (left, top).
+inline bool InCell(int x, int y, int left, int top) { return x >= left && x < left + 34 && y >= top && y < top + 34; }

@@ -1,0 +1,90 @@
+// The glyph-cell table, the glyph rule and black-on-white glyph stretching.
+#include "keyboard/glyph_cells.h"
+
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace {
+struct CellRow {
+    int firstKey;
+    int lastKey;
+    int left;
+    int top;
+};
+
+constexpr int CellPitch = 36;
+
+// first key, last key, left of the first cell, top
+constexpr CellRow CellRows[] = {
+    {1, 10, 92, 109},
+    {11, 21, 74, 73},
+    {22, 33, 56, 37},
+    {34, 47, 2, 1},
+    {48, 48, 451, 109},
+    {49, 49, 469, 73},
+};
+static_assert(CellRows[3].left + (CellRows[3].lastKey - CellRows[3].firstKey) * CellPitch + Glyphs::CellSize <=
+              Glyphs::BitmapWidth);
+static_assert(CellRows[0].top + Glyphs::CellSize + Glyphs::ShiftedOffset <= Glyphs::BitmapHeight);
+}  // namespace
+
+std::optional<Rect> GlyphCell(int keyIndex)
+{
+    for (const CellRow& row : CellRows)
+        if (keyIndex >= row.firstKey && keyIndex <= row.lastKey)
+            return Rect::fromSize(row.left + (keyIndex - row.firstKey) * CellPitch, row.top, Glyphs::CellSize,
+                                  Glyphs::CellSize);
+    return std::nullopt;
+}
+
+std::optional<Rect> GlyphSource(const KeyboardLayoutMap& map, uint8_t c)
+{
+    const KeyLookupRecord& r = map.lookup(c);
+    const KeyMapEntry& e = map.entries[r.keyIndex % MaxKeys];
+    if (r.keyIndex >= MaxKeys)
+        return std::nullopt;
+    uint8_t own = r.isShifted == 1 ? e.shiftedChar : e.unshiftedChar;
+    std::optional<Rect> cell = GlyphCell(r.keyIndex);
+    if (own != c || !cell)
+        return std::nullopt;
+    if (r.isShifted == 1)
+        cell->top += Glyphs::ShiftedOffset, cell->bottom += Glyphs::ShiftedOffset;
+    return cell;
+}
+
+void StretchGlyph(Canvas& dst, const Rect& d, const Canvas& glyphs, const Rect& s, Colour ink, Colour paper,
+                  GlyphRop rop)
+{
+    if (d.width() <= 0 || d.height() <= 0 || s.width() <= 0 || s.height() <= 0)
+        return;
+    const QImage& src = glyphs.image();
+    QImage& out = dst.image();
+    const QRgb inkRgb = qRgb(ink.red, ink.green, ink.blue), paperRgb = qRgb(paper.red, paper.green, paper.blue);
+    auto isInk = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < src.width() && y < src.height() &&
+               (reinterpret_cast<const QRgb*>(src.constScanLine(y))[x] & 0x00FFFFFFu) == 0;
+    };
+    for (int y = 0; y < d.height(); ++y) {
+        int ty = d.top + y;
+        if (ty < 0 || ty >= out.height())
+            continue;
+        int y0 = s.top + y * s.height() / d.height();
+        int y1 = std::max(y0 + 1, s.top + (y + 1) * s.height() / d.height());
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(ty));
+        for (int x = 0; x < d.width(); ++x) {
+            int tx = d.left + x;
+            if (tx < 0 || tx >= out.width())
+                continue;
+            int x0 = s.left + x * s.width() / d.width();
+            int x1 = std::max(x0 + 1, s.left + (x + 1) * s.width() / d.width());
+            bool inked = false;
+            for (int sy = y0; sy < y1 && !inked; ++sy)
+                for (int sx = x0; sx < x1 && !inked; ++sx)
+                    inked = isInk(sx, sy);
+            QRgb v = inked ? inkRgb : paperRgb;
+            row[tx] = rop == GlyphRop::Or ? (row[tx] | v) : v;
+        }
+    }
+}

@@ -1,0 +1,135 @@
+// The "Picture Fonts" commands and the start-up restore of a default picture font.
+#include "app/command_ids.h"
+#include "app/game.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/dib.h"
+#include "keyboard/file_names.h"
+#include "keyboard/key_maps.h"
+#include "keyboard/picture_fonts.h"
+#include "platform/menus.h"
+#include "platform/prompts.h"
+#include "platform/window.h"
+
+namespace {
+const char PictureFontFilter[] =
+    "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files (*.*)|*.*||";
+
+void abortIfRunning(Game& game)
+{
+    if (game.shell.gameRunning)
+        game.abortGame();
+}
+
+void redrawTagsIfActive(Game& game)
+{
+    if (game.customTags().customTagActive)
+        game.customTags().drawCustomTags(true, true);
+}
+}  // namespace
+
+FileDialogOptions PictureFontDialogOptions(const Game& game)
+{
+    FileDialogOptions o;
+    o.filter = PictureFontFilter;
+    o.initialDirectory = game.shell.programDirectory;
+    o.showReadOnlyBox = false;
+    return o;
+}
+
+void PictureFonts::setUsePictureFontItem()
+{
+    Menus& menus = m_game.platform().menus;
+    menus.setEnabled(Cmd::UsePictureFont, true);
+    menus.setChecked(Cmd::UsePictureFont, true);
+}
+
+void PictureFonts::onCommand(int id)
+{
+    switch (id) {
+    case Cmd::LoadPictureFont: loadPictureFontCommand(); break;
+    case Cmd::UsePictureFont: usePictureFontCommand(); break;
+    case Cmd::PictureFontAsDefault: useAsDefaultCommand(); break;
+    default: break;
+    }
+}
+
+void PictureFonts::loadPictureFontCommand()
+{
+    abortIfRunning(m_game);
+    Prompts& prompts = m_game.platform().prompts;
+    std::optional<std::string> chosen = prompts.openFile(PictureFontDialogOptions(m_game));
+    if (!chosen)
+        return;
+    SettingsRecord& settings = m_game.settings;
+    KeyboardLayoutMap& map = m_game.keyMap;
+    SetSlotString(settings.defaultPictureFontPath, *chosen);
+    map.currentMapPath = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
+
+    if (OpensForReading(map.currentMapPath) &&
+        prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
+        m_game.keyMaps().drawMapNameLabel(m_game.window(), map.currentMapPath);
+        if (m_game.keyMaps().loadMapFile(map.currentMapPath)) {
+            if (settings.hasFlag(OptionFlag::KeyMapDefault))
+                SetSlotString(settings.defaultMapPath, map.currentMapPath);
+            if (settings.hasFlag(OptionFlag::PictureFontDefault))
+                m_game.saveSettings();
+        }
+        return;
+    }
+    loadPictureFontFile(*chosen);
+    redrawTagsIfActive(m_game);
+    if (settings.hasFlag(OptionFlag::KeyMapDefault))
+        SetSlotString(settings.defaultMapPath, map.currentMapPath);
+    if (settings.hasFlag(OptionFlag::PictureFontDefault))
+        m_game.saveSettings();
+}
+
+void PictureFonts::usePictureFontCommand()
+{
+    abortIfRunning(m_game);
+    if (m_glyphBitmapExists) {
+        pictureFontActive = pictureFontActive ? 0 : 1;
+        m_game.platform().menus.setChecked(Cmd::UsePictureFont, pictureFontActive != 0);
+        redrawTagsIfActive(m_game);
+        return;
+    }
+    if (!pictureFontActive)
+        m_game.platform().prompts.message(
+            "You need to load in a valid Picture Font File before you can use this function.");
+}
+
+void PictureFonts::useAsDefaultCommand()
+{
+    abortIfRunning(m_game);
+    SettingsRecord& settings = m_game.settings;
+    bool on = !settings.hasFlag(OptionFlag::PictureFontDefault);
+    settings.setFlag(OptionFlag::PictureFontDefault, on);
+    m_game.platform().menus.setChecked(Cmd::PictureFontAsDefault, on);
+    m_game.saveSettings();
+}
+
+void PictureFonts::restoreAtStartup()
+{
+    SettingsRecord& settings = m_game.settings;
+    Menus& menus = m_game.platform().menus;
+    if (settings.hasFlag(OptionFlag::PictureFontDefault)) {
+        menus.setChecked(Cmd::PictureFontAsDefault, true);
+        menus.setChecked(Cmd::UsePictureFont, true);
+        pictureFontActive = 1;
+        std::string path = SlotString(settings.defaultPictureFontPath);
+        if (path.empty()) {
+            // No file to restore: the option is dropped, and its check marks with it.
+            settings.setFlag(OptionFlag::PictureFontDefault, false);
+            pictureFontActive = 0;
+            menus.setChecked(Cmd::PictureFontAsDefault, false);
+            menus.setChecked(Cmd::UsePictureFont, false);
+        } else if (std::optional<Bytes> file = ReadRegularFile(path)) {
+            // A missing file keeps picture fonts on with the built-in glyphs.
+            m_pictureDib = ReadDibFile(*file);
+            paintPictureIntoGlyphs();
+        }
+    } else {
+        pictureFontActive = 0;
+    }
+    menus.setEnabled(Cmd::UsePictureFont, false);
+}
