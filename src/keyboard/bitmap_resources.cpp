@@ -1,4 +1,33 @@
 // The program's bitmap resources, embedded in the binary and loaded by id.
 #include "keyboard/bitmap_resources.h"
 
-PackedDib LoadBitmapResource(int) { return {}; }
+#include <QFile>
+
+namespace {
+constexpr int FileHeaderSize = 14;
+}  // namespace
+
+// The resources live in a static library, whose registration must be called by
+// hand, from the global namespace where the generated function is declared.
+static void ensureRegistered()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pimwick_bitmaps);
+        return true;
+    }();
+    (void)registered;
+}
+
+PackedDib LoadBitmapResource(int id)
+{
+    ensureRegistered();
+    QFile file(QString(":/pimwick/bmp/%1.bmp").arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bmp = file.readAll();
+    if (bmp.size() <= FileHeaderSize || !bmp.startsWith("BM"))
+        return {};
+    PackedDib dib;
+    dib.bytes.assign(bmp.begin() + FileHeaderSize, bmp.end());
+    return dib;
+}
