@@ -1,11 +1,24 @@
 // The data files shipped beside the program (layout maps and pictures), made at build time.
 #include "data_files.h"
 
-#include <array>
+#include "keyboard/kmp_file.h"
 
 namespace {
+QByteArray asBytes(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); }
+
+// The built-in US-English layout, as a map file a learner can load and edit.
+QByteArray usEnglishMap(const QString&)
+{
+    KeyboardLayoutMap map;
+    BuildBuiltInLayout(map);
+    StampKmpHeader(map, false);
+    return asBytes(SerializeKmp(map));
+}
+
 // name, maker
-constexpr std::array<DataFile, 0> Files{};
+constexpr DataFile Files[] = {
+    {"us_eng.kmp", usEnglishMap},
+};
 }  // namespace
 
 std::span<const DataFile> DataFiles() { return Files; }
