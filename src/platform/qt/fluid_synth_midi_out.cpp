@@ -86,8 +86,8 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
         return nullptr;
     }
     fluid_settings_setnum(engine->settings, "synth.gain", Gain);
-    // Samples are read when an instrument is first chosen, which halves the load.
-    fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", 1);
+    // Reading samples when an instrument is first chosen halves the load.
+    fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
     fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
     fluid_settings_setint(engine->settings, "audio.periods", Periods);
     engine->synth = new_fluid_synth(engine->settings);

@@ -13,6 +13,7 @@ struct SynthOptions {
     std::string soundFont;
     bool withAudio = true;         // false: nothing plays; render() pulls the samples
     bool loadInBackground = true;  // start-up need not wait for the SoundFont
+    bool loadSamplesOnUse = true;  // read an instrument's samples when it is first chosen
 };
 
 class FluidSynthMidiOut : public MidiOut {

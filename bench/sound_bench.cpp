@@ -1,0 +1,93 @@
+// Start-up cost of the synthesizer and the time from a note-on to audible output.
+#include "platform/qt/fluid_synth_midi_out.h"
+#include "sound/sound_font_search.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+// Output at or above this (of 32767, about -60 dBFS) counts as sound.
+constexpr int AudibleLevel = 32;
+
+std::string soundFont() { return FindSoundFont(StandardSoundFontFolders()).value_or(""); }
+
+std::unique_ptr<FluidSynthMidiOut> offlineSynth(bool background, bool samplesOnUse)
+{
+    int error = 0;
+    SynthOptions options{soundFont(), false, background, samplesOnUse};
+    return FluidSynthMidiOut::create(options, error);
+}
+
+// What start-up waits for: creating the synthesizer, and the SoundFont load
+// when it is not left to the worker thread.
+void BM_SynthStartUpWait(benchmark::State& state)
+{
+    const bool background = state.range(0) != 0;
+    const bool samplesOnUse = state.range(1) != 0;
+    if (soundFont().empty()) {
+        state.SkipWithError("no SoundFont installed");
+        return;
+    }
+    for (auto _ : state) {
+        auto synth = offlineSynth(background, samplesOnUse);
+        benchmark::DoNotOptimize(synth.get());
+        state.PauseTiming();
+        synth->waitUntilLoaded();
+        synth.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SynthStartUpWait)
+    ->ArgNames({"background", "samplesOnUse"})
+    ->Args({0, 0})->Args({0, 1})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The full SoundFont load, as the worker thread sees it.
+void BM_SoundFontLoad(benchmark::State& state)
+{
+    if (soundFont().empty()) {
+        state.SkipWithError("no SoundFont installed");
+        return;
+    }
+    for (auto _ : state) {
+        auto synth = offlineSynth(true, state.range(0) != 0);
+        synth->waitUntilLoaded();
+        state.PauseTiming();
+        synth.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SoundFontLoad)->ArgName("samplesOnUse")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Frames rendered from a note-on until the first audible sample; the audio
+// output adds its buffer (period size x periods) on top.
+void BM_NoteOnToSound(benchmark::State& state)
+{
+    auto synth = soundFont().empty() ? nullptr : offlineSynth(false, true);
+    if (!synth || !synth->waitUntilLoaded()) {
+        state.SkipWithError("no SoundFont installed");
+        return;
+    }
+    const int rate = synth->sampleRate();
+    int frames = 0;
+    for (auto _ : state) {
+        synth->shortMessage(0xB0, 0x7B, 0x00);
+        synth->render(rate);  // let the last note die away
+        synth->shortMessage(0x90, 70, 80);
+        frames = 0;
+        for (bool heard = false; !heard && frames < rate;) {
+            std::vector<int16_t> block = synth->render(64);
+            for (size_t i = 0; i < block.size() && !heard; ++i)
+                if (std::abs(int(block[i])) >= AudibleLevel)
+                    heard = true, frames += int(i / 2);
+            if (!heard)
+                frames += 64;
+        }
+    }
+    state.counters["synth_frames"] = frames;
+    state.counters["synth_ms"] = 1000.0 * frames / rate;
+    state.counters["output_buffer_ms"] = 1000.0 * 2 * 128 / rate;  // the audio period setting
+}
+BENCHMARK(BM_NoteOnToSound)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace
