@@ -1,8 +1,91 @@
-// Pimwick: the program's entry point. The Qt platform layer arrives next.
-#include <cstdio>
+// Pimwick: builds the Qt platform, the game on it, and runs the start-up sequence.
+#include "app/data_folder.h"
+#include "app/game.h"
+#include "app/menu_tables.h"
+#include "app/platform.h"
+#include "platform/qt/fluid_synth_midi_out.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_popup_host.h"
+#include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_timers.h"
 
-int main()
+#include <QApplication>
+#include <QDialog>
+#include <QPalette>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+// Dialog boxes are light grey with black text.
+void setDialogColours()
 {
-    std::puts("Pimwick");
-    return 0;
+    QPalette grey = QApplication::palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::WindowText, Qt::black);
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    grey.setColor(QPalette::ButtonText, Qt::black);
+    QApplication::setPalette(grey, "QDialog");
+}
+
+// Every file is opened by a relative name, so the program works in a folder of its own.
+bool enterDataFolder(const std::string& programDirectory)
+{
+    std::string folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty())
+        return true;  // no home: stay where started
+    std::string error = PrepareDataFolder(folder, ShippedDataFolders(programDirectory));
+    if (!error.empty() || ::chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "pimwick: %s\n", error.empty() ? "cannot enter the data folder" : error.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("pimwick");
+    // The main window's close ends the program; a start-up dialog closing must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    setDialogColours();
+    std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
+    if (!enterDataFolder(programDirectory))
+        return 1;
+
+    MainWindow window;
+    QtClock clock;
+    QtTimers timers;
+    QtPrompts prompts(&window);
+    QtMenus menus(window, [&window](int id) { window.dispatch([id](Game& g) { g.onCommand(id); }); });
+    QtPopupHost popups(&window);
+    QtDesktop desktop(&window);
+    QtDialogs dialogs(&window);
+    std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+
+    Game game(platform);
+    QRect screen = QGuiApplication::primaryScreen()->geometry();
+    game.shell.screenWidth = screen.width();
+    game.shell.screenHeight = screen.height();
+    game.shell.programDirectory = programDirectory;
+    window.attach(game);
+    timers.setHandler([&window](int id) { window.dispatch([id](Game& g) { g.onTimer(id); }); });
+    for (const Accelerator& a : Accelerators())
+        window.addAccelerator(a.letter, a.id);
+
+    game.startUp();
+    game.createWindow();
+    window.show();
+    window.centreOnScreen(game.shell.screenWidth, game.shell.screenHeight);
+    window.field()->setFocus();
+    int status = app.exec();
+    game.shutDown();
+    return status;
 }

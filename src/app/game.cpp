@@ -4,6 +4,8 @@
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
+#include "keyboard/display_options.h"
+#include "keyboard/key_map_editor.h"
 #include "keyboard/key_maps.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/clock.h"
@@ -41,7 +43,9 @@ Game::Game(Platform& platform)
       m_history(std::make_unique<History>(*this)),
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
-      m_sound(std::make_unique<Sound>(*this))
+      m_sound(std::make_unique<Sound>(*this)),
+      m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
+      m_displayOptions(std::make_unique<DisplayOptions>(*this))
 {
     BuildBuiltInLayout(keyMap);
 }
@@ -58,28 +62,3 @@ void Game::wait(int ms)
     m_platform.clock.sleep(ms);
 }
 
-void Game::startUp() {}
-void Game::createWindow() {}
-void Game::onChar(uint8_t) {}
-void Game::onTimer(int) {}
-void Game::onCommand(int) {}
-void Game::onMouseDown(int, int) {}
-void Game::onMouseMove(int, int) {}
-void Game::onMouseUp(int, int) {}
-void Game::onDoubleClick(int, int) {}
-void Game::onPaint(Rect) {}
-void Game::onActivate() {}
-void Game::onClose() {}
-void Game::shutDown() {}
-void Game::newGame() {}
-void Game::abortGame() {}
-void Game::togglePause() {}
-void Game::toggleRacingGame() {}
-void Game::repaint() {}
-void Game::leaveSpecialModes() {}
-void Game::loadSettings() {}
-bool Game::saveSettings() { return true; }
-void Game::defaultSettings() {}
-void Game::clearKeySetChecks() {}
-void Game::clearSpeedChecks() {}
-void Game::setPauseItemText(const std::string&) {}

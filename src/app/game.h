@@ -28,6 +28,8 @@ class History;
 class Analysis;
 class HighScores;
 class Sound;
+class KeyMapEditor;
+class DisplayOptions;
 
 class Game {
 public:
@@ -73,6 +75,13 @@ public:
     void clearSpeedChecks();
     void setPauseItemText(const std::string& text);
 
+    // Help menu: the About box in its staying-open form, and the help document.
+    void showAboutBox();
+    void showHelp();
+    static bool hasRoute(int commandId);  // whether a command reaches a handler
+    // The screen of the current mode drawn again on the window.
+    void fullRedraw();
+
     Platform& platform() { return m_platform; }
     Canvas& window();  // the window's canvas
 
@@ -103,8 +112,15 @@ public:
     Analysis& analysis() { return *m_analysis; }
     HighScores& highScores() { return *m_highScores; }
     Sound& sound() { return *m_sound; }
+    KeyMapEditor& keyMapEditor() { return *m_keyMapEditor; }
+    DisplayOptions& displayOptions() { return *m_displayOptions; }
 
 private:
+    void endGameFlags();
+    void applyMenuState();
+    void applySpeedSetting();
+    void applyBackgroundSetting();
+
     Platform& m_platform;
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
@@ -124,4 +140,6 @@ private:
     std::unique_ptr<Analysis> m_analysis;
     std::unique_ptr<HighScores> m_highScores;
     std::unique_ptr<Sound> m_sound;
+    std::unique_ptr<KeyMapEditor> m_keyMapEditor;
+    std::unique_ptr<DisplayOptions> m_displayOptions;
 };

@@ -5,3 +5,4 @@
 
 void CustomBackgrounds::leaveKeypadMode() {}
 void CustomBackgrounds::onCommand(int) {}
+void CustomBackgrounds::readDefaultBackground(const std::string&) {}

@@ -5,3 +5,4 @@
 
 void CustomTags::drawCustomTags(bool, bool) {}
 void CustomTags::onCommand(int) {}
+void CustomTags::loadTagColours() {}

@@ -10,6 +10,7 @@ public:
     explicit CustomTags(Game& game) : m_game(game) {}
     void drawCustomTags(bool onWindow, bool onPlayField);
     void onCommand(int id);
+    void loadTagColours();  // from the settings record, at window creation
     int customTagActive = 0;
 private:
     Game& m_game;

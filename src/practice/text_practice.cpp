@@ -8,3 +8,5 @@ void TextPractice::startBuiltInPassage() {}
 void TextPractice::startPractice() {}
 void TextPractice::judgeTextKey(uint8_t) {}
 void TextPractice::countdownTick(int) {}
+void TextPractice::buildBuiltInPassages() {}
+void TextPractice::resetPassageCounters() {}

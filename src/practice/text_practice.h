@@ -13,6 +13,8 @@ public:
     void startPractice();
     void judgeTextKey(uint8_t ch);
     void countdownTick(int timerId);
+    void buildBuiltInPassages();   // once at start-up
+    void resetPassageCounters();   // when the main window is created
     int countdown = 300;
 private:
     Game& m_game;

@@ -8,3 +8,5 @@ void LessonEngine::presentationTick() {}
 void LessonEngine::judgeKey(uint8_t) {}
 void LessonEngine::levelTransition() {}
 void LessonEngine::restoreAfterAbort() {}
+void LessonEngine::resetForNewGame() {}
+void LessonEngine::stopWaitingForKey() {}

@@ -5,4 +5,6 @@
 
 void PlayFieldRenderer::createResources() {}
 void PlayFieldRenderer::drawButtons() {}
+void PlayFieldRenderer::drawStopButton(bool) {}
+void PlayFieldRenderer::drawPauseButton(bool) {}
 void PlayFieldRenderer::fullRedraw() {}

@@ -12,6 +12,9 @@ public:
     explicit PlayFieldRenderer(Game& game) : m_game(game) {}
     void createResources();
     void drawButtons();
+    // Single button faces on the window: STOP or its pressed face, PAUSE or RESUME.
+    void drawStopButton(bool pressed);
+    void drawPauseButton(bool resume);
     void fullRedraw();
 
     PlayFieldFonts fonts;

@@ -1,0 +1,125 @@
+// Game: the routing of every menu and accelerator command to the subsystem that owns it.
+#include "app/game.h"
+
+#include "app/command_ids.h"
+#include "app/file_names.h"
+#include "keyboard/custom_backgrounds.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/display_options.h"
+#include "keyboard/key_map_editor.h"
+#include "keyboard/key_maps.h"
+#include "keyboard/picture_fonts.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "practice/popups.h"
+#include "practice/text_practice.h"
+#include "racing/racing_game.h"
+#include "records/analysis.h"
+#include "records/byte_io.h"
+#include "records/history.h"
+#include "records/users.h"
+#include "scores/high_scores.h"
+#include "sound/sound.h"
+#include "typing/key_sets.h"
+#include "typing/speed_options.h"
+
+#include <array>
+
+namespace {
+using Handler = void (*)(Game&, int id);
+
+struct Route {
+    int first;
+    int last;
+    Handler handle;
+};
+
+// clang-format off
+constexpr Route Routes[] = {
+    // first id                      last id                          handler
+    {Cmd::New,                       Cmd::New,                        [](Game& g, int) { g.newGame(); }},
+    {Cmd::Abort,                     Cmd::Abort,                      [](Game& g, int) { g.abortGame(); }},
+    {Cmd::Pause,                     Cmd::Pause,                      [](Game& g, int) { g.togglePause(); }},
+    {Cmd::RacingSwitch,              Cmd::RacingSwitch,               [](Game& g, int) { g.toggleRacingGame(); }},
+    {Cmd::Exit,                      Cmd::Exit,                       [](Game& g, int) { g.platform().window.close(); }},
+    {Cmd::VerySlow,                  Cmd::UserSpeed,                  [](Game& g, int id) { g.speed().onCommand(id); }},
+    {Cmd::Level1,                    Cmd::Level18,                    [](Game& g, int id) { g.keySets().selectLevel(id - Cmd::Level1 + 1); }},
+    {Cmd::UserKeySet,                Cmd::UserKeySet,                 [](Game& g, int) { g.keySets().defineUserKeySet(); }},
+    {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::Exam,                      Cmd::Exam,                       [](Game& g, int) { g.textPractice().startBuiltInPassage(); }},
+    {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},
+    {Cmd::Beginner,                  Cmd::ShowHand,                   [](Game& g, int id) { g.speed().onCommand(id); }},
+    {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.highScores().onCommand(id); }},
+    {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { g.sound().onCommand(id); }},
+    {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMaps().onCommand(id); }},
+    {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
+    {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
+    {Cmd::LoadBackground,            Cmd::BackgroundAsDefault,        [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int id) { g.keyMapEditor().onCommand(id); }},
+    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int id) { g.displayOptions().onCommand(id); }},
+    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int id) { g.displayOptions().onCommand(id); }},
+    {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int id) { g.customTags().onCommand(id); }},
+    {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int id) { g.customTags().onCommand(id); }},
+    {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int id) { g.customTags().onCommand(id); }},
+    {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int id) { g.displayOptions().onCommand(id); }},
+    {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.users().onCommand(id); }},
+    {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int id) { g.history().onCommand(id); }},
+    {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int id) { g.analysis().onCommand(id); }},
+    {Cmd::About,                     Cmd::About,                      [](Game& g, int) { g.showAboutBox(); }},
+    {Cmd::Help,                      Cmd::Help,                       [](Game& g, int) { g.showHelp(); }},
+    {Cmd::RaceLevel1,                Cmd::RaceLevel8,                 [](Game& g, int id) { g.racing().startLevel(id - Cmd::RaceLevel1 + 1); }},
+};
+// clang-format on
+
+static_assert(Cmd::AddUser + 2 == Cmd::SelectUser && Cmd::DeleteUser == Cmd::AddUser + 1);
+static_assert(Cmd::LoadKeyMap + 1 == Cmd::KeyMapAsDefault && Cmd::LoadPictureFont + 1 == Cmd::PictureFontAsDefault);
+static_assert(Cmd::Beginner + 3 == Cmd::ShowHand && Cmd::VerySlow + 6 == Cmd::UserSpeed);
+
+constexpr bool routesAreDisjoint()
+{
+    for (const Route& a : Routes)
+        for (const Route& b : Routes)
+            if (&a != &b && a.first <= b.last && b.first <= a.last)
+                return false;
+    return true;
+}
+static_assert(routesAreDisjoint());
+}  // namespace
+
+bool Game::hasRoute(int id)
+{
+    for (const Route& r : Routes)
+        if (id >= r.first && id <= r.last)
+            return true;
+    return false;
+}
+
+void Game::onCommand(int id)
+{
+    for (const Route& r : Routes)
+        if (id >= r.first && id <= r.last) {
+            r.handle(*this, id);
+            return;
+        }
+}
+
+void Game::showAboutBox()
+{
+    if (shell.gameRunning)
+        abortGame();
+    // The About box closes by itself while the first-presentation mark is set:
+    // clear it so the box stays open until the learner closes it.
+    int32_t mark = shell.firstPresentation;
+    shell.firstPresentation = 0;
+    popups().showAbout();
+    shell.firstPresentation = mark;
+}
+
+void Game::showHelp()
+{
+    if (shell.gameRunning)
+        abortGame();
+    m_platform.desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
+}

@@ -1,0 +1,103 @@
+// Game: the main window's events, dispatched by game mode, timer id and button.
+#include "app/game.h"
+
+#include "app/file_names.h"
+#include "app/play_field_buttons.h"
+#include "keyboard/background.h"
+#include "keyboard/display_options.h"
+#include "keyboard/key_map_editor.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "practice/challenge.h"
+#include "practice/text_practice.h"
+#include "racing/racing_game.h"
+#include "records/byte_io.h"
+#include "typing/lesson_engine.h"
+
+#include <cstdio>
+
+void Game::onChar(uint8_t ch)
+{
+    switch (shell.gameMode) {
+    case GameMode::TypingClass: lesson().judgeKey(ch); break;
+    case GameMode::SpeedChallenge: challenge().judgeChallengeKey(ch); break;
+    case GameMode::TextPractice: textPractice().judgeTextKey(ch); break;
+    case GameMode::RacingGame:
+        if (!shell.lessonOver && !shell.gamePaused)
+            racing().judgeRaceKey(ch);
+        break;
+    }
+}
+
+void Game::onTimer(int id)
+{
+    switch (id) {
+    case 0: lesson().presentationTick(); break;
+    case 1:
+    case 2: textPractice().countdownTick(id); break;
+    case 3: racing().racingTick(); break;
+    default: break;
+    }
+}
+
+void Game::onMouseDown(int x, int y)
+{
+    if (keyMapEditor().keyMapCreation) {
+        keyMapEditor().onMouseDown(x, y);
+        return;
+    }
+    std::optional<PlayFieldButton> button = ButtonAt(x, y);
+    if (button == PlayFieldButton::Play)
+        newGame();
+    else if (button == PlayFieldButton::Stop)
+        abortGame();
+    else if (button == PlayFieldButton::Pause && shell.gameRunning)
+        togglePause();
+}
+
+void Game::onMouseMove(int x, int y) { keyMapEditor().onMouseMove(x, y); }
+void Game::onMouseUp(int x, int y) { keyMapEditor().onMouseUp(x, y); }
+
+void Game::onDoubleClick(int x, int y)
+{
+    if (shell.gameMode != GameMode::RacingGame)
+        keyMapEditor().onDoubleClick(x, y);
+}
+
+namespace {
+Rect paintedArea(Rect update)
+{
+    // An empty update rectangle is copied 600 wide or 400 high from its corner.
+    if (update.width() == 0)
+        update.right = update.left + 600;
+    if (update.height() == 0)
+        update.bottom = update.top + 400;
+    return update;
+}
+}  // namespace
+
+void Game::onPaint(Rect update)
+{
+    if (shell.firstPaint) {
+        background().paintBackground();
+        shell.firstPaint = 0;
+    }
+    Rect r = paintedArea(update);
+    window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
+}
+
+void Game::onActivate() { repaint(); }
+
+void Game::onClose()
+{
+    if (shell.gameRunning)
+        abortGame();
+    for (int id : {0, 2, 1, 3})
+        m_platform.timers.stop(id);
+}
+
+void Game::shutDown()
+{
+    std::remove(FindFileIgnoringCase(".", PrintLogFileName).c_str());
+    displayOptions().restoreDisplayMode();
+}

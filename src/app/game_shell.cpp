@@ -1,0 +1,192 @@
+// Game: the mode-independent game operations New, Abort, Pause, the racing
+// switch, Repaint, and the menu check-mark groups.
+#include "app/game.h"
+
+#include "app/command_ids.h"
+#include "keyboard/background.h"
+#include "keyboard/custom_backgrounds.h"
+#include "platform/menus.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "practice/text_practice.h"
+#include "racing/racing_game.h"
+#include "records/analysis.h"
+#include "sound/sound.h"
+#include "typing/key_sets.h"
+#include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
+
+namespace {
+constexpr int RaceTickMs = 50;
+constexpr char PauseText[] = "&Pause\tCtrl+P";
+constexpr char ContinueText[] = "Continue";
+}  // namespace
+
+void Game::fullRedraw()
+{
+    if (shell.gameMode == GameMode::RacingGame)
+        racing().fullRedraw();
+    else
+        renderer().fullRedraw();
+}
+
+void Game::newGame()
+{
+    lesson().resetForNewGame();
+    analysis().log.clear();
+    sound().selectMelody(options.selectedLevel);
+    switch (shell.gameMode) {
+    case GameMode::TypingClass:
+        if (shell.gameRunning)
+            abortGame();
+        if (!shell.gameRunning)
+            lesson().startLesson();
+        break;
+    case GameMode::SpeedChallenge:
+        break;
+    case GameMode::TextPractice:
+        if (!shell.gameRunning)
+            textPractice().startPractice();
+        break;
+    case GameMode::RacingGame:
+        if (shell.gameRunning)
+            abortGame();
+        if (!shell.gameRunning)
+            racing().newGame();
+        break;
+    }
+}
+
+void Game::endGameFlags()
+{
+    shell.gameRunning = 0;
+    shell.gamePaused = 0;
+    shell.lessonStarted = 0;
+    shell.lessonOver = 1;
+}
+
+void Game::abortGame()
+{
+    lesson().stopWaitingForKey();
+    if (shell.gameMode == GameMode::RacingGame) {
+        if (shell.gamePaused)
+            togglePause();
+        endGameFlags();
+        m_platform.timers.stop(3);
+        fullRedraw();
+        return;
+    }
+    if (!shell.gameRunning)
+        return;
+    // Resumed first, as in the race, so the Pause item no longer reads "Continue".
+    if (shell.gamePaused)
+        togglePause();
+    endGameFlags();
+    m_platform.timers.stop(0);
+    m_platform.timers.stop(1);
+    m_platform.timers.stop(2);
+    fullRedraw();
+    shell.gameMode = GameMode::TypingClass;
+    shell.screenMode = 0;
+    renderer().drawStopButton(true);
+    wait(200);
+    renderer().drawButtons();  // the idle PLAY, STOP and PAUSE faces
+    lesson().restoreAfterAbort();
+}
+
+void Game::togglePause()
+{
+    if (!shell.gameRunning)
+        return;
+    if (shell.gameMode == GameMode::TypingClass) {
+        if (shell.gamePaused) {
+            renderer().drawPauseButton(false);
+            shell.gamePaused = 0;
+            setPauseItemText(PauseText);
+            if (!options.adaptiveSpeed)
+                m_platform.timers.start(0, options.keyInterval);
+        } else {
+            renderer().drawPauseButton(true);
+            shell.gamePaused = 1;
+            setPauseItemText(ContinueText);
+            m_platform.timers.stop(0);
+        }
+    } else if (shell.gameMode == GameMode::RacingGame) {
+        fullRedraw();
+        if (shell.gamePaused) {
+            shell.gamePaused = 0;
+            setPauseItemText(PauseText);
+            m_platform.timers.start(3, RaceTickMs);
+        } else {
+            shell.gamePaused = 1;
+            setPauseItemText(ContinueText);
+            m_platform.timers.stop(3);
+            racing().togglePause();  // the race's own part: the rival drawn again while paused
+        }
+    }
+}
+
+void Game::toggleRacingGame()
+{
+    if (shell.gameRunning)
+        abortGame();
+    if (shell.gameMode == GameMode::RacingGame) {
+        options.selectedLevel = 1;
+        shell.gameMode = GameMode::TypingClass;
+        shell.screenMode = 0;
+        m_platform.menus.setBar(MenuBar::TypingClass);
+        m_platform.menus.redrawBar();
+        shell.firstPaint = 1;
+        background().paintBackground();
+        racing().leave();  // shows the composed PlayField with the strip transition
+        keySets().selectLevel(1);
+        return;
+    }
+    m_platform.timers.stop(0);
+    m_platform.timers.stop(1);
+    m_platform.timers.stop(2);
+    shell.gameMode = GameMode::RacingGame;
+    shell.screenMode = uint8_t(GameMode::RacingGame);
+    m_platform.menus.setBar(MenuBar::Racing);
+    m_platform.menus.redrawBar();
+    racing().enter();
+}
+
+void Game::repaint()
+{
+    onPaint(Rect{0, 0, playField.width(), playField.height()});
+    m_platform.window.flush();
+}
+
+void Game::leaveSpecialModes()
+{
+    if (shell.gameRunning)
+        abortGame();
+    if (customBackgrounds().keypadActive) {
+        customBackgrounds().leaveKeypadMode();
+        customBackgrounds().onCommand(Cmd::RestoreCustomBackground);
+    }
+}
+
+void Game::clearKeySetChecks()
+{
+    if (shell.gameRunning)
+        abortGame();
+    for (int id = Cmd::Level1; id <= Cmd::UserKeySet; ++id)
+        m_platform.menus.setChecked(id, false);
+    m_platform.menus.setChecked(Cmd::NumericKeyPad, false);
+    m_platform.menus.setChecked(Cmd::Exam, false);
+    m_platform.menus.setChecked(Cmd::OpenTextFile, false);
+}
+
+void Game::clearSpeedChecks()
+{
+    for (int id = Cmd::VerySlow; id <= Cmd::UserSpeed; ++id)
+        m_platform.menus.setChecked(id, false);
+}
+
+void Game::setPauseItemText(const std::string& text)
+{
+    m_platform.menus.setText(Cmd::Pause, text);
+    m_platform.menus.redrawBar();
+}

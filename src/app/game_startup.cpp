@@ -1,0 +1,154 @@
+// Game: the start-up sequence, the window-creation steps and the initial menu
+// state taken from the settings record.
+#include "app/game.h"
+
+#include "app/command_ids.h"
+#include "app/file_names.h"
+#include "keyboard/background.h"
+#include "keyboard/custom_backgrounds.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/key_maps.h"
+#include "keyboard/picture_fonts.h"
+#include "platform/menus.h"
+#include "platform/window.h"
+#include "practice/popups.h"
+#include "practice/text_practice.h"
+#include "records/analysis.h"
+#include "records/users.h"
+#include "sound/sound.h"
+#include "typing/play_field_renderer.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+void Game::startUp()
+{
+    // The dialogs' grey and the program directory are the platform's, set before this.
+    keyMap.charIndexBase = 32;
+    textPractice().buildBuiltInPassages();
+    BuildBuiltInLayout(keyMap);
+    keyMap.mapFileLoaded = 0;
+    shell.gameRunning = 0;
+    shell.gamePaused = 0;
+    pictureFonts().pictureFontActive = 0;
+    background().customBackgroundActive = 0;
+    customTags().customTagActive = 0;
+    analysis().popUpAfterPractice = 1;
+    shell.gameMode = GameMode::TypingClass;
+    shell.screenMode = 0;
+    options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
+    sound().soundOn = 1;
+    shell.title = MainWindowTitle;
+    loadSettings();
+    shell.firstPresentation = 1;  // the About box reads it as "close by yourself"
+    popups().showAbout();
+    if (settings.hasFlag(OptionFlag::KeyMapDefault))
+        keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
+    background().loadDefaultPicture();
+    pictureFonts().loadGlyphBitmap();
+    users().selectUserAtStartup();
+}
+
+void Game::createWindow()
+{
+    m_platform.window.setTitle(shell.title);
+    shell.firstPaint = 1;
+    textPractice().resetPassageCounters();
+    renderer().createResources();
+    m_platform.menus.setBar(MenuBar::TypingClass);
+    applyMenuState();
+    customTags().loadTagColours();
+}
+
+namespace {
+bool fileOpens(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f)
+        std::fclose(f);
+    return f != nullptr;
+}
+
+// Stored speeds that have their own menu item; any other is a user-defined one.
+constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
+    // interval ms  item
+    {0,             Cmd::Adaptive},
+    {500,           Cmd::VeryFast},
+    {750,           Cmd::Fast},
+    {1000,          Cmd::Moderate},
+    {1500,          Cmd::Slow},
+    {2000,          Cmd::VerySlow},
+}};
+}  // namespace
+
+void Game::applyMenuState()
+{
+    Menus& menus = m_platform.menus;
+    for (int id = Cmd::Beginner; id <= Cmd::SkilledPlayer; ++id)
+        menus.setChecked(id, false);
+    if (settings.difficulty >= 1 && settings.difficulty <= 3) {
+        menus.setChecked(Cmd::Beginner + settings.difficulty - 1, true);
+        options.difficulty = settings.difficulty;
+        options.passThreshold = PassThresholdFor(settings.difficulty);
+    }
+
+    clearKeySetChecks();
+    bool levelValid = settings.selectedLevel >= 1 && settings.selectedLevel <= 18;
+    options.selectedLevel = levelValid ? settings.selectedLevel : 1;
+    menus.setChecked(Cmd::Level1 + options.selectedLevel - 1, true);
+
+    applySpeedSetting();
+    sound().applyVolumeSetting(settings.volume);
+
+    bool tags = settings.hasFlag(OptionFlag::CustomTags);
+    menus.setChecked(Cmd::UseCustomTag, tags);
+    customTags().customTagActive = tags ? 1 : 0;
+
+    if (settings.hasFlag(OptionFlag::KeyMapDefault)) {
+        menus.setChecked(Cmd::KeyMapAsDefault, true);
+        keyMap.currentMapPath = SlotString(settings.defaultMapPath);
+    } else {
+        SetSlotString(settings.defaultMapPath, "");
+    }
+
+    pictureFonts().restoreAtStartup();
+    applyBackgroundSetting();
+    menus.setChecked(Cmd::ShowHand, options.showHand != 0);
+    menus.setEnabled(Cmd::UsePictureFont, false);
+    menus.redrawBar();
+}
+
+void Game::applySpeedSetting()
+{
+    options.adaptiveSpeed = 0;
+    options.keyInterval = settings.keyInterval;
+    clearSpeedChecks();
+    for (const auto& [interval, item] : SpeedItems)
+        if (settings.keyInterval == interval) {
+            m_platform.menus.setChecked(item, true);
+            options.adaptiveSpeed = interval == 0 ? 1 : 0;
+            return;
+        }
+    m_platform.menus.setChecked(Cmd::UserSpeed, true);
+    bool inRange = settings.keyInterval >= 1 && settings.keyInterval <= 19999;
+    options.keyInterval = inRange ? settings.keyInterval : 1000;
+}
+
+void Game::applyBackgroundSetting()
+{
+    Background& bg = background();
+    bg.customBackgroundActive = 0;
+    if (!settings.hasFlag(OptionFlag::CustomBackgroundDefault))
+        return;
+    std::string path = SlotString(settings.defaultBackgroundPath);
+    if (path.empty()) {
+        settings.setFlag(OptionFlag::CustomBackgroundDefault, false);
+        return;
+    }
+    if (!fileOpens(path))
+        return;
+    m_platform.menus.setChecked(Cmd::BackgroundAsDefault, true);
+    bg.customBackgroundActive = 1;
+    customBackgrounds().readDefaultBackground(path);
+}

@@ -1,0 +1,46 @@
+// File-dialog filters: the game's "Name|patterns|Name|patterns||" strings in Qt's form.
+#include "platform/qt/file_filter.h"
+
+#include "platform/cp1252.h"
+
+#include <QRegularExpression>
+
+namespace {
+QString patternsOf(const QString& field)
+{
+    QStringList patterns;
+    for (QString p : field.split(u';', Qt::SkipEmptyParts)) {
+        p = p.trimmed();
+        if (p == QLatin1String("*.*"))
+            p = QStringLiteral("*");
+        if (!p.isEmpty())
+            patterns << p;
+    }
+    return patterns.join(u' ');
+}
+
+// The display name without a pattern list already written in parentheses.
+QString nameOf(const QString& field)
+{
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QString name = field.trimmed();
+    name.remove(trailingPatterns);
+    return name;
+}
+}  // namespace
+
+QStringList QtNameFilters(const std::string& filter)
+{
+    const QStringList fields = DecodeCp1252(filter).split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QString name = nameOf(fields[i]);
+        QString patterns = patternsOf(fields[i + 1]);
+        if (name.isEmpty() && patterns.isEmpty())
+            break;  // the closing "||"
+        if (patterns.isEmpty())
+            patterns = QStringLiteral("*");
+        result << QStringLiteral("%1 (%2)").arg(name.isEmpty() ? patterns : name, patterns);
+    }
+    return result;
+}

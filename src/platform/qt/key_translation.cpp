@@ -1,0 +1,27 @@
+// Typed keys as the game sees them: one Windows-1252 code per character.
+#include "platform/qt/key_translation.h"
+
+#include "platform/cp1252.h"
+
+#include <QKeyEvent>
+
+std::optional<uint8_t> TypedCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    char32_t ch = text.at(0).unicode();
+    if (text.size() == 2 && text.at(0).isHighSurrogate())
+        ch = QChar::surrogateToUcs4(text.at(0), text.at(1));
+    else if (text.size() != 1)
+        return std::nullopt;
+    return UnicodeToCp1252(ch);
+}

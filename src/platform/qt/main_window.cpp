@@ -1,0 +1,151 @@
+// The main window: a fixed 640 x 450 play field under the menu bar. It shows the
+// window canvas and turns Qt's events into the game's.
+#include "platform/qt/main_window.h"
+
+#include "app/game.h"
+#include "app/window_geometry.h"
+#include "platform/cp1252.h"
+#include "platform/qt/key_translation.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+
+MainWindow::MainWindow() : m_field(new PlayFieldView(*this, m_canvas))
+{
+    setObjectName("mainFrame");
+    setCentralWidget(m_field);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void MainWindow::attach(Game& game) { m_game = &game; }
+
+void MainWindow::dispatch(const std::function<void(Game&)>& call)
+{
+    if (!m_game)
+        return;
+    call(*m_game);
+    flush();
+}
+
+void MainWindow::addAccelerator(char letter, int commandId)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (letter - 'A'))), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, commandId] {
+        dispatch([commandId](Game& g) { g.onCommand(commandId); });
+    });
+}
+
+void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
+{
+    WindowFrame frame;
+    QRect outer = frameGeometry();
+    QRect inner = geometry();
+    frame.frameWidth = (outer.width() - inner.width()) / 2;
+    frame.captionHeight = std::max(0, inner.top() - outer.top() - frame.frameWidth);
+    frame.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame);
+    move(p.x, p.y);
+}
+
+void MainWindow::flush()
+{
+    if (m_field->isVisible())
+        m_field->showCanvasNow();
+}
+
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
+
+bool MainWindow::event(QEvent* event)
+{
+    bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        dispatch([](Game& g) { g.onActivate(); });
+    return handled;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    dispatch([](Game& g) { g.onClose(); });
+    event->accept();
+    // The application ends with its main window, whatever else is open.
+    QCoreApplication::quit();
+}
+
+PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&window), m_window(window), m_canvas(canvas)
+{
+    setObjectName("playField");
+    setFixedSize(MainWindow::ClientWidth, MainWindow::ClientHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Its own X window, so the client area can be measured from outside.
+    setAttribute(Qt::WA_NativeWindow);
+}
+
+void PlayFieldView::showCanvasNow()
+{
+    m_flushing = true;
+    repaint();
+    m_flushing = false;
+}
+
+void PlayFieldView::paintEvent(QPaintEvent* event)
+{
+    QRect r = event->rect();
+    // A paint the system asks for copies from the PlayField first; a flush shows
+    // the canvas as the game drew it.
+    if (!m_flushing && m_window.game())
+        m_window.game()->onPaint(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
+    QPainter painter(this);
+    painter.drawImage(r, m_canvas.image(), r);
+}
+
+void PlayFieldView::keyPressEvent(QKeyEvent* event)
+{
+    std::optional<uint8_t> code = TypedCode(*event);
+    if (!code) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_window.dispatch([c = *code](Game& g) { g.onChar(c); });
+}
+
+void PlayFieldView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QPoint p = event->position().toPoint();
+    m_window.dispatch([p](Game& g) { g.onMouseDown(p.x(), p.y()); });
+}
+
+void PlayFieldView::mouseMoveEvent(QMouseEvent* event)
+{
+    QPoint p = event->position().toPoint();
+    m_window.dispatch([p](Game& g) { g.onMouseMove(p.x(), p.y()); });
+}
+
+void PlayFieldView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QPoint p = event->position().toPoint();
+    m_window.dispatch([p](Game& g) { g.onMouseUp(p.x(), p.y()); });
+}
+
+// A double-click replaces the second press, as the game's mouse rules expect.
+void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QPoint p = event->position().toPoint();
+    m_window.dispatch([p](Game& g) { g.onDoubleClick(p.x(), p.y()); });
+}
+
+bool PlayFieldView::focusNextPrevChild(bool) { return false; }

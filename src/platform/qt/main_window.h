@@ -1,0 +1,64 @@
+// The main window: a fixed 640 x 450 play field under the menu bar. It shows the
+// window canvas and turns Qt's events into the game's.
+#pragma once
+#include "platform/canvas.h"
+#include "platform/window.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class Game;
+class PlayFieldView;
+
+class MainWindow : public QMainWindow, public Window {
+public:
+    static constexpr int ClientWidth = 640;
+    static constexpr int ClientHeight = 450;
+
+    MainWindow();
+    // Events go to the game from here on; until then they are dropped.
+    void attach(Game& game);
+    void addAccelerator(char letter, int commandId);
+    // Places the shown window by the centring rule with the real frame sizes.
+    void centreOnScreen(int screenWidth, int screenHeight);
+
+    Canvas& canvas() override { return m_canvas; }
+    void flush() override;
+    void setTitle(const std::string& title) override;
+    void close() override { QMainWindow::close(); }
+
+    PlayFieldView* field() const { return m_field; }
+    Game* game() const { return m_game; }
+    // Runs a game call and shows what it drew.
+    void dispatch(const std::function<void(Game&)>& call);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Canvas m_canvas{ClientWidth, ClientHeight};
+    PlayFieldView* m_field;
+    Game* m_game = nullptr;
+};
+
+// The client area: paints the canvas, forwards keys and mouse in field coordinates.
+class PlayFieldView : public QWidget {
+public:
+    PlayFieldView(MainWindow& window, Canvas& canvas);
+    void showCanvasNow();  // repaint synchronously with the canvas as it is
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;  // Tab is a typed key here
+
+private:
+    MainWindow& m_window;
+    Canvas& m_canvas;
+    bool m_flushing = false;
+};

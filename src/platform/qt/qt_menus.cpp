@@ -1,0 +1,137 @@
+// Both menu bars built from their tables as Qt menus; one of them shows in the
+// window's menu bar at a time.
+#include "platform/qt/qt_menus.h"
+
+#include "app/menu_tables.h"
+#include "platform/cp1252.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+namespace {
+// The game decides every check mark itself, so Qt's own toggling on a click is
+// undone before the command runs; the mark lives in this property.
+constexpr char CheckedProperty[] = "pimwickChecked";
+}  // namespace
+
+QtMenus::QtMenus(QMainWindow& window, std::function<void(int id)> onCommand)
+    : m_window(window), m_onCommand(std::move(onCommand))
+{
+    build(MenuBar::TypingClass);
+    build(MenuBar::Racing);
+    setBar(MenuBar::TypingClass);
+}
+
+void QtMenus::build(MenuBar which)
+{
+    Bar& bar = m_bars[which];
+    std::vector<QMenu*> open;
+    auto addItem = [&](int id, const std::string& text, bool checked, bool greyed) {
+        QAction* a = open.back()->addAction(DecodeCp1252(text));
+        a->setCheckable(checked);
+        a->setChecked(checked);
+        a->setProperty(CheckedProperty, checked);
+        a->setEnabled(!greyed);
+        QObject::connect(a, &QAction::triggered, a, [this, a, id] {
+            bool checked = a->property(CheckedProperty).toBool();
+            a->setCheckable(checked);
+            a->setChecked(checked);
+            if (m_onCommand)
+                m_onCommand(id);
+        });
+        bar.actions[id] = a;
+    };
+    for (const MenuRowSpec& row : MenuTable(which)) {
+        switch (row.kind) {
+        case MenuRow::Popup:
+            if (open.empty()) {
+                open.push_back(new QMenu(DecodeCp1252(row.text), &m_window));
+                bar.menus.push_back(open.back());
+            } else {
+                open.push_back(open.back()->addMenu(DecodeCp1252(row.text)));
+            }
+            break;
+        case MenuRow::End: open.pop_back(); break;
+        case MenuRow::Separator: open.back()->addSeparator(); break;
+        case MenuRow::Item: addItem(row.id, row.text, row.checked, row.greyed); break;
+        case MenuRow::Range:
+            for (int i = 0; i < row.count; ++i)
+                addItem(row.id + i, ExpandRangeText(row.text, i + 1), row.checked && i == 0, row.greyed);
+            break;
+        }
+    }
+}
+
+QAction* QtMenus::action(MenuBar bar, int id) const
+{
+    auto b = m_bars.find(bar);
+    if (b == m_bars.end())
+        return nullptr;
+    auto it = b->second.actions.find(id);
+    return it == b->second.actions.end() ? nullptr : it->second;
+}
+
+void QtMenus::setChecked(int id, bool checked)
+{
+    if (QAction* a = current(id)) {
+        // Only a checked item is checkable, so unchecked ones show no empty box.
+        a->setProperty(CheckedProperty, checked);
+        a->setCheckable(checked);
+        a->setChecked(checked);
+    }
+}
+
+bool QtMenus::isChecked(int id) const
+{
+    QAction* a = current(id);
+    return a && a->property(CheckedProperty).toBool();
+}
+
+void QtMenus::setEnabled(int id, bool enabled)
+{
+    if (QAction* a = current(id))
+        a->setEnabled(enabled);
+}
+
+bool QtMenus::isEnabled(int id) const
+{
+    QAction* a = current(id);
+    return a && a->isEnabled();
+}
+
+void QtMenus::setText(int id, const std::string& text)
+{
+    if (QAction* a = current(id))
+        a->setText(DecodeCp1252(text));
+}
+
+std::string QtMenus::text(int id) const
+{
+    QAction* a = current(id);
+    return a ? EncodeCp1252(a->text()) : std::string();
+}
+
+void QtMenus::setBar(MenuBar which)
+{
+    m_current = which;
+    QMenuBar* menuBar = m_window.menuBar();
+    // The menus are owned by the window, so clearing the bar only detaches them.
+    menuBar->clear();
+    for (QMenu* m : m_bars[which].menus)
+        menuBar->addMenu(m);
+    // Read by the end-to-end test and by screen readers: which bar is showing.
+    menuBar->setAccessibleName(which == MenuBar::Racing ? "Racing game menu" : "Typing class menu");
+}
+
+void QtMenus::redrawBar() { m_window.menuBar()->update(); }
+
+QStringList QtMenus::barTitles() const
+{
+    QStringList titles;
+    for (QAction* a : m_window.menuBar()->actions())
+        titles << a->text();
+    return titles;
+}

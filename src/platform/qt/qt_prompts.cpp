@@ -1,0 +1,72 @@
+// Message boxes and the open/save file dialogs on Qt's standard dialogs.
+#include "platform/qt/qt_prompts.h"
+
+#include "platform/cp1252.h"
+#include "platform/qt/file_filter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon qtIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::None: break;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Exclamation: return QMessageBox::Warning;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Stop: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int runBox(QWidget* parent, const std::string& text, PromptIcon icon, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(qtIcon(icon), QStringLiteral("Pimwick"), DecodeCp1252(text), buttons, parent);
+    return box.exec();
+}
+}  // namespace
+
+void QtPrompts::message(const std::string& text, PromptIcon icon)
+{
+    runBox(m_parent, text, icon, QMessageBox::Ok);
+}
+
+bool QtPrompts::askYesNo(const std::string& text, PromptIcon icon)
+{
+    return runBox(m_parent, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Qt's dialog has no read-only check box; files chosen here are only ever read,
+// so the option is accepted and shows nothing.
+void QtPrompts::configure(QFileDialog& dialog, const FileDialogOptions& o, bool save)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && o.overwritePrompt));
+    if (!o.title.empty())
+        dialog.setWindowTitle(DecodeCp1252(o.title));
+    QStringList filters = QtNameFilters(o.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!o.defaultExtension.empty())
+        dialog.setDefaultSuffix(DecodeCp1252(o.defaultExtension));
+    if (!o.initialDirectory.empty())
+        dialog.setDirectory(DecodeCp1252(o.initialDirectory));
+    if (!o.initialFileName.empty())
+        dialog.selectFile(DecodeCp1252(o.initialFileName));
+}
+
+std::optional<std::string> QtPrompts::runFileDialog(const FileDialogOptions& options, bool save)
+{
+    QFileDialog dialog(m_parent);
+    configure(dialog, options, save);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    // Paths go back as the file system's bytes, which is what fopen expects.
+    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+}
+
+std::optional<std::string> QtPrompts::openFile(const FileDialogOptions& options) { return runFileDialog(options, false); }
+std::optional<std::string> QtPrompts::saveFile(const FileDialogOptions& options) { return runFileDialog(options, true); }

@@ -1,0 +1,375 @@
+// Game modes and flags under New, Abort, Pause and the racing switch; the Pause
+// item text; the play-field buttons; painting; Help; shutdown.
+#include "app/command_ids.h"
+#include "app/game.h"
+#include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
+#include "records/analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+constexpr char PauseText[] = "&Pause\tCtrl+P";
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game.startUp();
+        game.createWindow();
+        fp.timers.log.clear();
+        fp.clock.sleeps.clear();
+        fp.menus.setText(Cmd::Pause, PauseText);
+    }
+    // A game in progress in the given mode, as the mode's own start would leave it.
+    void running(GameMode mode, bool paused = false)
+    {
+        game.shell.gameMode = mode;
+        game.shell.screenMode = uint8_t(mode);
+        game.shell.gameRunning = 1;
+        game.shell.lessonStarted = 1;
+        game.shell.lessonOver = 0;
+        game.shell.gamePaused = paused ? 1 : 0;
+        if (mode == GameMode::RacingGame)
+            fp.menus.setBar(MenuBar::Racing);
+        fp.menus.setText(Cmd::Pause, paused ? "Continue" : PauseText);
+    }
+    void expectStopped()
+    {
+        EXPECT_EQ(game.shell.gameRunning, 0);
+        EXPECT_EQ(game.shell.gamePaused, 0);
+        EXPECT_EQ(game.shell.lessonStarted, 0);
+        EXPECT_EQ(game.shell.lessonOver, 1);
+    }
+    ScopedWorkDirectory dir;
+    FakePlatform fp;
+    Game game{fp.platform};
+};
+
+class AbortWhileRunning : public Shell, public ::testing::WithParamInterface<GameMode> {};
+}  // namespace
+
+TEST_P(AbortWhileRunning, EndsTheGameAndReturnsToTheTypingClassWithTheStopAnimation)
+{
+    running(GetParam());
+    game.abortGame();
+    expectStopped();
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.shell.screenMode, 0);
+    for (int id : {0, 1, 2})
+        EXPECT_NE(std::find(fp.timers.log.begin(), fp.timers.log.end(), "stop " + std::to_string(id)), fp.timers.log.end());
+    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});  // the pressed STOP face shows 200 ms
+    EXPECT_GE(fp.window.flushes, 1);                     // ... and is on screen during the wait
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AbortWhileRunning,
+                         ::testing::Values(GameMode::TypingClass, GameMode::SpeedChallenge, GameMode::TextPractice));
+
+TEST_F(Shell, AbortWithoutAGameChangesNothingOutsideTheRace)
+{
+    for (GameMode mode : {GameMode::TypingClass, GameMode::SpeedChallenge, GameMode::TextPractice}) {
+        game.shell.gameMode = mode;
+        game.shell.lessonOver = 0;
+        game.abortGame();
+        EXPECT_EQ(game.shell.gameMode, mode);
+        EXPECT_EQ(game.shell.lessonOver, 0);
+    }
+    EXPECT_TRUE(fp.timers.log.empty());
+    EXPECT_TRUE(fp.clock.sleeps.empty());
+}
+
+TEST_F(Shell, AbortInTheRaceStopsTimer3EvenWithoutAGameAndStaysRacing)
+{
+    game.shell.gameMode = GameMode::RacingGame;
+    game.abortGame();
+    EXPECT_EQ(fp.timers.log, std::vector<std::string>{"stop 3"});
+    EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
+    expectStopped();
+    EXPECT_TRUE(fp.clock.sleeps.empty());
+}
+
+TEST_F(Shell, AbortOfAPausedGameResumesFirstSoThePauseItemIsRestored)
+{
+    for (GameMode mode : {GameMode::TypingClass, GameMode::RacingGame}) {
+        running(mode, true);
+        game.abortGame();
+        expectStopped();
+        EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
+        EXPECT_FALSE(fp.timers.isRunning(0));
+        EXPECT_FALSE(fp.timers.isRunning(3));
+    }
+}
+
+TEST_F(Shell, PauseInTheTypingClassStopsAndRestartsTheKeyTimer)
+{
+    game.options.adaptiveSpeed = 0;
+    game.options.keyInterval = 750;
+    running(GameMode::TypingClass);
+    fp.timers.start(0, 750);
+    game.togglePause();
+    EXPECT_EQ(game.shell.gamePaused, 1);
+    EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
+    EXPECT_FALSE(fp.timers.isRunning(0));
+    game.togglePause();
+    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
+    EXPECT_EQ(fp.timers.period(0), 750);
+}
+
+TEST_F(Shell, ResumeAtAdaptiveSpeedStartsNoKeyTimer)
+{
+    game.options.adaptiveSpeed = 1;
+    running(GameMode::TypingClass, true);
+    game.togglePause();
+    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_FALSE(fp.timers.isRunning(0));
+}
+
+TEST_F(Shell, PauseInTheRaceStopsAndRestartsTheRaceTimer)
+{
+    running(GameMode::RacingGame);
+    fp.timers.start(3, 50);
+    game.togglePause();
+    EXPECT_EQ(game.shell.gamePaused, 1);
+    EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
+    EXPECT_FALSE(fp.timers.isRunning(3));
+    game.togglePause();
+    EXPECT_EQ(fp.timers.period(3), 50);
+    EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
+}
+
+TEST_F(Shell, PauseDoesNothingInTheChallengeInTextPracticeOrWithoutAGame)
+{
+    for (GameMode mode : {GameMode::SpeedChallenge, GameMode::TextPractice}) {
+        running(mode);
+        game.togglePause();
+        EXPECT_EQ(game.shell.gamePaused, 0);
+    }
+    game.shell.gameMode = GameMode::TypingClass;
+    game.shell.gameRunning = 0;
+    game.togglePause();
+    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
+    EXPECT_TRUE(fp.timers.log.empty());
+}
+
+TEST_F(Shell, NewDuringALessonAbortsItFirst)
+{
+    running(GameMode::TypingClass);
+    game.analysis().log.append('a', 'b');
+    game.newGame();
+    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.analysis().log.count(), 0);
+}
+
+TEST_F(Shell, NewInTheChallengeOrDuringTextPracticeLeavesTheGameAlone)
+{
+    for (GameMode mode : {GameMode::SpeedChallenge, GameMode::TextPractice}) {
+        running(mode);
+        game.newGame();
+        EXPECT_EQ(game.shell.gameMode, mode);
+        EXPECT_EQ(game.shell.gameRunning, 1);
+    }
+    EXPECT_TRUE(fp.timers.log.empty());
+    EXPECT_TRUE(fp.clock.sleeps.empty());
+}
+
+TEST_F(Shell, NewInARunningRaceAbortsItAndStaysRacing)
+{
+    running(GameMode::RacingGame);
+    game.newGame();
+    EXPECT_EQ(fp.timers.log.front(), "stop 3");
+    EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
+}
+
+TEST_F(Shell, RacingSwitchFromARunningLessonAbortsAndShowsTheRacingBar)
+{
+    running(GameMode::TypingClass);
+    game.toggleRacingGame();
+    EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
+    EXPECT_EQ(game.shell.screenMode, 3);
+    EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
+    EXPECT_EQ(game.shell.lessonOver, 1);
+    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+}
+
+TEST_F(Shell, RacingSwitchFromEachModeStopsTheOtherTimers)
+{
+    for (GameMode mode : {GameMode::TypingClass, GameMode::SpeedChallenge, GameMode::TextPractice}) {
+        fp.menus.setBar(MenuBar::TypingClass);
+        game.shell.gameMode = mode;
+        game.shell.gameRunning = 0;
+        fp.timers.log.clear();
+        game.toggleRacingGame();
+        EXPECT_EQ(fp.timers.log, (std::vector<std::string>{"stop 0", "stop 1", "stop 2"}));
+        EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
+        EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
+    }
+}
+
+TEST_F(Shell, RacingSwitchBackSelectsLevelOneAndTheTypingClassBar)
+{
+    running(GameMode::RacingGame);
+    game.options.selectedLevel = 6;
+    game.shell.firstPaint = 0;
+    game.toggleRacingGame();
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.shell.screenMode, 0);
+    EXPECT_EQ(fp.menus.bar(), MenuBar::TypingClass);
+    EXPECT_EQ(game.options.selectedLevel, 1);
+    EXPECT_EQ(game.shell.firstPaint, 1);
+    EXPECT_EQ(fp.timers.log.front(), "stop 3");  // the race was aborted first
+    expectStopped();
+}
+
+TEST_F(Shell, AcceleratorCommandsReachTheSameOperationsUnderBothBars)
+{
+    game.onCommand(Cmd::RacingSwitch);
+    EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
+    running(GameMode::RacingGame);
+    game.onCommand(Cmd::Pause);
+    EXPECT_EQ(game.shell.gamePaused, 1);
+    game.onCommand(Cmd::Abort);
+    expectStopped();
+    game.onCommand(Cmd::RacingSwitch);
+    EXPECT_EQ(fp.menus.bar(), MenuBar::TypingClass);
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+}
+
+struct Click {
+    int x, y;
+    bool aborts;   // the STOP button was hit
+    bool pauses;   // the PAUSE button was hit
+};
+
+class ButtonClick : public Shell, public ::testing::WithParamInterface<Click> {};
+
+TEST_P(ButtonClick, HitsOnlyInsideTheButtonAreas)
+{
+    const Click c = GetParam();
+    running(GameMode::TypingClass);
+    game.onMouseDown(c.x, c.y);
+    EXPECT_EQ(game.shell.gameRunning == 0, c.aborts);
+    EXPECT_EQ(game.shell.gamePaused == 1, c.pauses);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Areas, ButtonClick, ::testing::Values(
+    //     x    y    STOP   PAUSE
+    Click{ 9,   338, true,  false},
+    Click{59,   359, true,  false},
+    Click{30,   350, true,  false},
+    Click{ 8,   350, false, false},
+    Click{60,   350, false, false},
+    Click{30,   337, false, false},
+    Click{30,   360, false, false},
+    Click{ 9,   370, false, true},
+    Click{59,   391, false, true},
+    Click{30,   392, false, false},
+    Click{60,   310, false, false},
+    Click{30,   330, false, false}));
+// clang-format on
+
+TEST_F(Shell, PlayButtonStartsANewGameAndPauseNeedsARunningGame)
+{
+    running(GameMode::TypingClass);
+    game.onMouseDown(30, 310);  // PLAY: New aborts the running lesson first
+    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+    game.shell.gameRunning = 0;
+    game.onMouseDown(30, 380);
+    EXPECT_EQ(game.shell.gamePaused, 0);
+}
+
+TEST_F(Shell, PaintCopiesTheUpdateRectangleFromThePlayField)
+{
+    game.shell.firstPaint = 0;
+    game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
+    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
+    game.onPaint({10, 20, 30, 40});
+    EXPECT_EQ(game.window().pixel(10, 20), Colours::Red);
+    EXPECT_EQ(game.window().pixel(29, 39), Colours::Red);
+    EXPECT_EQ(game.window().pixel(30, 39), Colours::Black);
+    EXPECT_EQ(game.window().pixel(29, 40), Colours::Black);
+}
+
+TEST_F(Shell, PaintOfAnEmptyRectangleCopies600By400FromItsCorner)
+{
+    game.shell.firstPaint = 0;
+    game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
+    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
+    game.onPaint({0, 0, 0, 0});
+    EXPECT_EQ(game.window().pixel(599, 399), Colours::Red);
+    EXPECT_EQ(game.window().pixel(600, 10), Colours::Black);
+    EXPECT_EQ(game.window().pixel(10, 400), Colours::Black);
+
+    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
+    game.onPaint({20, 30, 20, 50});  // width 0 only
+    EXPECT_EQ(game.window().pixel(619, 49), Colours::Red);
+    EXPECT_EQ(game.window().pixel(620, 40), Colours::Black);
+    EXPECT_EQ(game.window().pixel(30, 50), Colours::Black);
+}
+
+TEST_F(Shell, FirstPaintIsClearedByTheNextPaint)
+{
+    EXPECT_EQ(game.shell.firstPaint, 1);
+    game.onPaint({0, 0, 640, 450});
+    EXPECT_EQ(game.shell.firstPaint, 0);
+}
+
+TEST_F(Shell, ActivationRepaintsTheWholeWindowAtOnce)
+{
+    game.shell.firstPaint = 0;
+    game.playField.fillRect({0, 0, 640, 450}, Colours::Teal);
+    int flushes = fp.window.flushes;
+    game.onActivate();
+    EXPECT_EQ(game.window().pixel(639, 449), Colours::Teal);
+    EXPECT_GT(fp.window.flushes, flushes);
+}
+
+TEST_F(Shell, CloseDuringALessonAbortsItAndStopsEveryTimer)
+{
+    running(GameMode::TypingClass);
+    fp.timers.start(0, 1000);
+    fp.timers.log.clear();
+    game.onClose();
+    expectStopped();
+    EXPECT_TRUE(fp.timers.running.empty());
+    auto tail = std::vector<std::string>(fp.timers.log.end() - 4, fp.timers.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"stop 0", "stop 2", "stop 1", "stop 3"}));
+}
+
+TEST_F(Shell, ExitClosesTheWindow)
+{
+    game.onCommand(Cmd::Exit);
+    EXPECT_TRUE(fp.window.closed);
+}
+
+TEST_F(Shell, HelpAbortsTheGameAndOpensTheHelpDocument)
+{
+    std::ofstream("pimwick.hlp") << "<html></html>";
+    running(GameMode::TypingClass);
+    game.onCommand(Cmd::Help);
+    expectStopped();
+    EXPECT_EQ(fp.desktop.helps, std::vector<std::string>{"pimwick.hlp"});
+}
+
+TEST_F(Shell, AboutAbortsTheGameAndKeepsTheFirstPresentationMark)
+{
+    running(GameMode::TypingClass);
+    game.shell.firstPresentation = 1;
+    game.onCommand(Cmd::About);
+    expectStopped();
+    EXPECT_EQ(game.shell.firstPresentation, 1);
+}
+
+TEST_F(Shell, ShutdownDeletesThePrintLog)
+{
+    std::ofstream("prtdbug.txt") << "page 1\n";
+    std::ofstream("keep.txt") << "x";
+    game.shutDown();
+    EXPECT_FALSE(std::filesystem::exists("prtdbug.txt"));
+    EXPECT_TRUE(std::filesystem::exists("keep.txt"));
+}
