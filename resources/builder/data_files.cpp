@@ -2,6 +2,7 @@
 #include "data_files.h"
 
 #include "keyboard/kmp_file.h"
+#include "keypad_files.h"
 
 namespace {
 QByteArray asBytes(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); }
@@ -18,6 +19,8 @@ QByteArray usEnglishMap(const QString&)
 // name, maker
 constexpr DataFile Files[] = {
     {"us_eng.kmp", usEnglishMap},
+    {"Num_pad.kmp", KeypadMapFile},
+    {"NUM_PAD.BMP", KeypadPictureFile},
 };
 }  // namespace
 
