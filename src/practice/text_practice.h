@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class Canvas;
 class Game;
 
 class TextPractice {
@@ -12,9 +13,12 @@ public:
     void startBuiltInPassage();
     void startPractice();
     void judgeTextKey(uint8_t ch);
+    // Once a second for timer 1 (the bonus challenge) and timer 2 (text practice).
     void countdownTick(int timerId);
     void buildBuiltInPassages();   // once at start-up
     void resetPassageCounters();   // when the main window is created
+    // The practice page and its status boxes, when the screen is redrawn during a practice.
+    void drawPracticeScreen(Canvas& dc);
     int countdown = 300;
 private:
     Game& m_game;

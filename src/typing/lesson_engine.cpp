@@ -2,11 +2,298 @@
 #include "typing/lesson_engine.h"
 
 #include "app/game.h"
+#include "platform/clock.h"
+#include "platform/timers.h"
+#include "practice/challenge.h"
+#include "practice/popups.h"
+#include "records/analysis.h"
+#include "records/history.h"
+#include "sound/sound.h"
+#include "typing/difficulty.h"
+#include "typing/key_sets.h"
+#include "typing/play_field_renderer.h"
 
-void LessonEngine::startLesson() {}
-void LessonEngine::presentationTick() {}
-void LessonEngine::judgeKey(uint8_t) {}
-void LessonEngine::levelTransition() {}
-void LessonEngine::restoreAfterAbort() {}
-void LessonEngine::resetForNewGame() {}
-void LessonEngine::stopWaitingForKey() {}
+namespace {
+constexpr int KeyTimer = 0;
+constexpr int ChallengeTimer = 1;
+
+// Milliseconds since `since`, at least 1 so that rates never divide by zero.
+uint32_t msSince(uint32_t now, uint32_t since) { return now - since > 0 ? now - since : 1; }
+}  // namespace
+
+void LessonEngine::resetForNewGame()
+{
+    state.currentLevel = m_game.options.selectedLevel;
+    state.correctCount = state.wrongCount = 0;
+    state.wrongSinceCorrect = false;
+    state.mascotWrong = false;
+}
+
+void LessonEngine::startLesson()
+{
+    ShellState& shell = m_game.shell;
+    if (shell.gameRunning) {
+        m_game.abortGame();
+        if (shell.gameRunning)
+            return;
+    }
+    m_game.analysis().counters.clear();
+    m_game.analysis().log.clear();
+
+    state.lessonWpm = 0;
+    m_game.history().presentedTotal = m_game.history().correctTotal = 0;
+    shell.gameRunning = 1;
+    shell.gamePaused = 0;
+    shell.lessonOver = 0;
+    shell.lessonStarted = 1;
+    shell.firstPresentation = 1;
+    state.lastWasWrong = false;
+    shell.screenMode = 0;
+    m_game.options.savedKeyInterval = m_game.options.keyInterval;
+    state.correctCount = state.wrongCount = 0;
+    state.correctAtLastTick = -1;
+    state.lives = LessonState::StartLives;
+    state.score = 0;
+    state.colourState = 1;
+    state.scoreAtLevelStart = 0;
+
+    m_game.renderer().drawPlayButton(m_game.window());
+
+    if (m_game.options.keySetSource == KeySetSource::Predefined)
+        m_game.keySets().buildLevelKeySet(state.currentLevel);
+    m_game.keySets().refillForLesson();
+
+    state.startTime = state.lastMarkTime = m_game.platform().clock.tickCount();
+    state.elapsedTime = 0;
+    state.topSpeed = 0;
+
+    if (m_game.sound().soundOn) {
+        m_game.sound().fanfare();
+        m_game.sound().allNotesOff();
+    }
+    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
+    m_game.repaint();
+    startPresenting();
+}
+
+void LessonEngine::startPresenting()
+{
+    if (m_game.options.adaptiveSpeed)
+        presentationTick();
+    else
+        m_game.platform().timers.start(KeyTimer, m_game.options.keyInterval);
+}
+
+void LessonEngine::presentationTick()
+{
+    const ShellState& shell = m_game.shell;
+    if (shell.gamePaused || shell.lessonOver || !shell.lessonStarted)
+        return;
+    if (!m_game.options.adaptiveSpeed && state.correctCount == state.correctAtLastTick) {
+        --state.lives;
+        if (state.lives >= 0)
+            m_game.renderer().eraseLife(m_game.window(), state.lives);
+    }
+    state.correctAtLastTick = state.correctCount;
+    if (state.lives < 0)
+        return gameOverByMissedKeys();
+    present();
+}
+
+void LessonEngine::present()
+{
+    state.previousTarget = state.target;
+    state.target = m_game.keySets().drawNextKey();
+    ++m_game.analysis().counters.attempts[uint8_t(state.target)];
+    ++m_game.history().presentedTotal;
+    // white, yellow, cyan in turn
+    switch (state.colourState) {
+    case 1: state.colourState = 2, state.targetColour = Colours::White; break;
+    case 2: state.colourState = 3, state.targetColour = Colours::Yellow; break;
+    default: state.colourState = 1, state.targetColour = Colours::Cyan; break;
+    }
+    m_game.renderer().showTarget(m_game.window(), uint8_t(state.target), state.targetColour);
+    state.presentTime = m_game.platform().clock.tickCount();
+    state.awaitingKey = 1;
+}
+
+void LessonEngine::judgeKey(uint8_t ch)
+{
+    if (!state.awaitingKey)
+        return;
+    if (m_game.keyMap.lookup(ch).isShifted && m_game.keyMap.keyOf(ch).noShift)
+        return;
+    const ShellState& shell = m_game.shell;
+    if (shell.lessonOver || !shell.lessonStarted || shell.gamePaused)
+        return;
+    m_game.analysis().log.append(uint8_t(state.target), ch);
+    state.elapsedTime = m_game.platform().clock.tickCount() - state.startTime;
+    if (ch == uint8_t(state.target))
+        judgeCorrectKey();
+    else
+        judgeWrongKey(ch);
+}
+
+void LessonEngine::judgeCorrectKey()
+{
+    Clock& clock = m_game.platform().clock;
+    ++m_game.analysis().counters.correct[uint8_t(state.target)];
+    if (state.correctCount % 5 == 4) {
+        uint32_t now = clock.tickCount();
+        state.currentSpeed = 60000 / msSince(now, state.lastMarkTime);
+        state.topSpeed = std::max(state.topSpeed, state.currentSpeed);
+        state.lastMarkTime = now;
+    }
+    state.lastWasWrong = false;
+    m_game.renderer().showCorrectKey(m_game.window());
+    state.wrongSinceCorrect = false;
+    if (m_game.options.adaptiveSpeed) {
+        uint32_t now = clock.tickCount();
+        state.score += int32_t(3000 / msSince(now, state.presentTime));
+        state.presentTime = now;
+    } else {
+        state.score += LessonState::PointsPerKey;
+    }
+    if (state.mascotWrong) {
+        m_game.renderer().showMascot(m_game.window(), MascotPose::Normal);
+        state.mascotWrong = false;
+    }
+    Sound& sound = m_game.sound();
+    if (sound.soundOn && sound.melodyLength() > 0)
+        sound.playMelodyNote(state.correctCount % sound.melodyLength());
+    ++state.correctCount;
+    ++m_game.history().correctTotal;
+    state.awaitingKey = 0;
+    state.recomputeAccuracy();
+    showLessonStatus();
+    if (state.correctCount >= LessonState::PassesPerLesson * m_game.keySets().pool.poolSize)
+        completeLesson();
+    else if (m_game.options.adaptiveSpeed)
+        presentationTick();
+}
+
+void LessonEngine::judgeWrongKey(uint8_t ch)
+{
+    ++state.wrongCount;
+    ++m_game.analysis().counters.attempts[uint8_t(state.target)];
+    state.wrongSinceCorrect = true;
+    m_game.renderer().showWrongKey(m_game.window(), ch, uint8_t(state.target));
+    state.lastWasWrong = true;
+    const DifficultyRules& rules = RulesFor(m_game.options.difficulty);
+    state.score -= rules.wrongKeyPenalty;
+    state.wrongPerLife = rules.wrongPerLife;
+    if (state.wrongCount % state.wrongPerLife == 0 && (m_game.options.adaptiveSpeed || rules.livesAtFixedSpeed)) {
+        --state.lives;
+        if (state.lives >= 0)
+            for (int k = state.lives; k <= 5; ++k)
+                m_game.renderer().eraseLife(m_game.window(), k);
+        if (state.lives <= 0)
+            return gameOverByWrongKeys();
+    }
+    m_game.renderer().showMascot(m_game.window(), MascotPose::Wrong);
+    state.mascotWrong = true;
+    if (m_game.sound().soundOn)
+        m_game.sound().errorSound();
+    state.recomputeAccuracy();
+    showLessonStatus();
+}
+
+void LessonEngine::showLessonStatus()
+{
+    PlayFieldRenderer& r = m_game.renderer();
+    r.showStatusValue(m_game.window(), StatusBox::A, state.accuracy);
+    r.showStatusValue(m_game.window(), StatusBox::B, state.currentLevel);
+    r.showStatusValue(m_game.window(), StatusBox::D, state.score);
+}
+
+void LessonEngine::computeLessonWpm()
+{
+    if (state.elapsedTime > 0)
+        state.lessonWpm = uint32_t(state.correctCount) * 12000u / state.elapsedTime;
+}
+
+void LessonEngine::completeLesson()
+{
+    if (!m_game.options.adaptiveSpeed)
+        m_game.platform().timers.stop(KeyTimer);
+    computeLessonWpm();
+    Analysis& analysis = m_game.analysis();
+    if (analysis.popUpAfterPractice || state.accuracy < 60) {
+        analysis.log.removeLast();
+        analysis.computeErrorRates();
+        analysis.showAnalysisReport();
+        m_game.shell.firstPresentation = 1;
+    }
+    if (state.accuracy > m_game.options.passThreshold)
+        m_game.challenge().startChallenge();
+    else
+        levelTransition();
+}
+
+void LessonEngine::levelTransition()
+{
+    Timers& timers = m_game.platform().timers;
+    timers.stop(KeyTimer);
+    timers.stop(ChallengeTimer);
+
+    ShellState& shell = m_game.shell;
+    ++state.currentLevel;
+    state.correctAtLastTick = -1;
+    state.correctCount = state.wrongCount = 0;
+    state.wrongSinceCorrect = false;
+    shell.firstPresentation = 1;
+    state.lastWasWrong = false;
+    shell.gameMode = GameMode::TypingClass;
+    shell.screenMode = 0;
+    state.scoreAtLevelStart = state.score;
+    state.accuracy = 0;
+    state.topSpeed = 0;
+    state.lessonWpm = 0;
+    state.startTime = state.lastMarkTime = m_game.platform().clock.tickCount();
+    m_game.sound().selectMelody(state.currentLevel);
+
+    TypingOptions& options = m_game.options;
+    KeySets& sets = m_game.keySets();
+    if (options.keySetSource == KeySetSource::Predefined) {
+        sets.buildLevelKeySet(state.currentLevel);
+        if (state.currentLevel <= 18) {
+            sets.refillForLesson();
+        } else {
+            // Past level 18 the set of level 18 stays; a challenge had written its
+            // row over it, so the set comes back as it was when the challenge began.
+            if (state.bonusChallenge)
+                sets.pool.keys = sets.pool.savedPool;
+            if (options.keyInterval > 100)
+                options.keyInterval -= 100;
+        }
+    } else {
+        if (!options.adaptiveSpeed && options.keyInterval > 100)
+            options.keyInterval -= 100;
+        if (state.bonusChallenge)
+            sets.pool.restoreSaved();
+        sets.pool.remaining = sets.pool.poolSize;
+    }
+    state.bonusChallenge = false;
+
+    if (m_game.sound().soundOn) {
+        m_game.sound().fanfare();
+        m_game.sound().allNotesOff();
+    }
+    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
+    m_game.repaint();
+    shell.lessonOver = 0;
+    shell.gamePaused = 0;
+    shell.lessonStarted = 1;
+    shell.gameRunning = 1;
+    startPresenting();
+}
+
+void LessonEngine::restoreAfterAbort()
+{
+    KeyPool& pool = m_game.keySets().pool;
+    if (m_game.options.keySetSource == KeySetSource::UserDefined && state.bonusChallenge) {
+        pool.restoreSaved();
+        pool.remaining = pool.poolSize;
+    }
+    state.bonusChallenge = false;
+}

@@ -1,7 +1,8 @@
 // The typing-class lesson: presenting keys, judging them, scoring, lives and levels.
 #pragma once
+#include "typing/lesson_state.h"
+
 #include <cstdint>
-#include <string>
 
 class Game;
 
@@ -14,10 +15,23 @@ public:
     void levelTransition();
     void restoreAfterAbort();
     // The lesson's part of New's first steps in every mode: the current level
-    // becomes SelectedLevel; correct and wrong counts, LastWasWrong and the
-    // mascot's wrong pose are cleared.
+    // becomes SelectedLevel; both counts, WrongSinceCorrect and the mascot's
+    // wrong pose are cleared.
     void resetForNewGame();
-    void stopWaitingForKey();  // Abort's first step: no key is awaited any more
+    void stopWaitingForKey() { state.awaitingKey = 0; }  // Abort's first step
+
+    LessonState state;
+
 private:
+    void present();
+    void judgeCorrectKey();
+    void judgeWrongKey(uint8_t ch);
+    void showLessonStatus();
+    void completeLesson();
+    void gameOverByWrongKeys();
+    void gameOverByMissedKeys();
+    void computeLessonWpm();
+    void startPresenting();
+
     Game& m_game;
 };

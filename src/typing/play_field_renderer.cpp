@@ -2,9 +2,160 @@
 #include "typing/play_field_renderer.h"
 
 #include "app/game.h"
+#include "keyboard/picture_fonts.h"
+#include "practice/text_practice.h"
+#include "scores/high_scores.h"
+#include "typing/lesson_engine.h"
 
-void PlayFieldRenderer::createResources() {}
-void PlayFieldRenderer::drawButtons() {}
-void PlayFieldRenderer::drawStopButton(bool) {}
-void PlayFieldRenderer::drawPauseButton(bool) {}
-void PlayFieldRenderer::fullRedraw() {}
+#include <cstdio>
+
+namespace PlayFieldGeometry {
+Rect statusRect(StatusBox box)
+{
+    switch (box) {
+    case StatusBox::A: return {433, 412, 593, 438};
+    case StatusBox::B: return {98, 412, 257, 438};
+    case StatusBox::C: return {422, 71, 616, 95};
+    case StatusBox::D: return {18, 71, 214, 95};
+    }
+    return {};
+}
+
+Rect lifeCell(int k)
+{
+    return {LivesStrip.right - LifeCellWidth * (k + 1), LivesStrip.top, LivesStrip.right - LifeCellWidth * k,
+            LivesStrip.bottom};
+}
+}  // namespace PlayFieldGeometry
+
+using namespace PlayFieldGeometry;
+
+void TypingSprites::load()
+{
+    // sprite                 image mask  keeps background
+    mascotNormal.load(        196,  0,    false);
+    mascotWrong.load(         194,  0,    false);
+    keyHighlight.load(        166,  167,  true);
+    correctMark.load(         145,  159,  true);
+    wrongMark.load(           146,  176,  true);
+    shiftLeft.load(           161,  0,    true);
+    shiftRight.load(          161,  0,    true);
+    constexpr int HandMasks[8] = {147, 148, 149, 150, 154, 155, 156, 157};
+    for (size_t f = 0; f < hand.size(); ++f)
+        hand[f].load(0, HandMasks[f], false);
+    playButton[0].load(       143,  0,    false);
+    playButton[1].load(       144,  0,    false);
+    stopButton.load(          112,  0,    false);
+    stopPressed.load(         116,  0,    false);
+    pauseButton[0].load(      152,  0,    false);
+    pauseButton[1].load(      153,  0,    false);
+    nextKeyButton[0].load(    199,  0,    false);
+    nextKeyButton[1].load(    200,  0,    false);
+    previousKeyButton[0].load(197,  0,    false);
+    previousKeyButton[1].load(198,  0,    false);
+}
+
+void PlayFieldRenderer::createResources()
+{
+    createFonts();
+    sprites.load();
+}
+
+void PlayFieldRenderer::createFonts() { fonts = CreatePlayFieldFonts(m_game.settings); }
+
+void PlayFieldRenderer::copyFromPlayField(Canvas& dc, const Rect& r) const
+{
+    dc.copyFrom(m_game.playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
+}
+
+void PlayFieldRenderer::showStatusValue(Canvas& dc, StatusBox box, int32_t value)
+{
+    showStatusValue(dc, statusRect(box), value);
+}
+
+void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%7ld", long(value));
+    selectTypingFont(dc, 18);
+    dc.setTextColour(Colours::White);
+    dc.setBackgroundColour(Colours::Black);
+    dc.setBackgroundMode(BackgroundMode::Opaque);
+    // Blanks are narrower than digits in a proportional face, so seven padded
+    // characters alone would leave parts of a wider old value: clear the box.
+    dc.fillRect(box, Colours::Black);
+    dc.drawText(text, box, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+}
+
+void PlayFieldRenderer::eraseLife(Canvas& dc, int k)
+{
+    dc.setBrush(Colours::Black);
+    dc.setPen(Colours::Black);
+    dc.rectangle(lifeCell(k));
+}
+
+void PlayFieldRenderer::showMascot(Canvas& dc, MascotPose pose)
+{
+    (pose == MascotPose::Normal ? sprites.mascotNormal : sprites.mascotWrong).draw(dc, MascotX, MascotY);
+}
+
+void PlayFieldRenderer::drawPlayButton(Canvas& dc)
+{
+    sprites.playButton[m_game.shell.gameRunning ? 1 : 0].draw(dc, PlayX, PlayY);
+}
+
+void PlayFieldRenderer::drawStopButton(Canvas& dc, bool pressed)
+{
+    (pressed ? sprites.stopPressed : sprites.stopButton).draw(dc, StopX, StopY);
+}
+
+void PlayFieldRenderer::drawPauseButton(Canvas& dc)
+{
+    sprites.pauseButton[m_game.shell.gamePaused ? 1 : 0].draw(dc, PauseX, PauseY);
+}
+
+void PlayFieldRenderer::drawStopButton(bool pressed) { drawStopButton(m_game.window(), pressed); }
+
+void PlayFieldRenderer::drawPauseButton(bool resume)
+{
+    sprites.pauseButton[resume ? 1 : 0].draw(m_game.window(), PauseX, PauseY);
+}
+
+void PlayFieldRenderer::drawButtons(Canvas& dc)
+{
+    drawPlayButton(dc);
+    drawStopButton(dc, false);
+    drawPauseButton(dc);
+}
+
+void PlayFieldRenderer::drawButtons() { drawButtons(m_game.window()); }
+
+void PlayFieldRenderer::drawPictureText(Canvas& dc, std::string_view text, const Rect& rect, unsigned format)
+{
+    dc.drawText(text, rect, format | TextFormat::NoPrefix);
+}
+
+void PlayFieldRenderer::fullRedraw() { fullRedraw(m_game.window()); }
+
+void PlayFieldRenderer::fullRedraw(Canvas& dc)
+{
+    const ShellState& shell = m_game.shell;
+    const LessonState& lesson = m_game.lesson().state;
+    if (shell.gameRunning && shell.screenMode != 2) {
+        int right = std::min(LivesStrip.right, LivesStrip.right - LifeCellWidth * lesson.lives);
+        dc.fillRect({LivesStrip.left, LivesStrip.top, right, LivesStrip.bottom}, Colours::Black);
+    }
+    drawButtons(dc);
+    if (shell.gameRunning) {
+        if (shell.screenMode == 2)
+            m_game.textPractice().drawPracticeScreen(dc);
+        m_game.shell.firstPresentation = 1;
+    }
+    drawButtons(dc);
+    showStatusValue(dc, StatusBox::B, lesson.currentLevel);
+    showStatusValue(dc, StatusBox::A, lesson.accuracy);
+    showStatusValue(dc, StatusBox::C, m_game.highScores().bestScore());
+    showStatusValue(dc, StatusBox::D, lesson.score);
+    sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
+    sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
+}

@@ -160,7 +160,8 @@ TEST_F(Shell, NewDuringALessonAbortsItFirst)
     running(GameMode::TypingClass);
     game.analysis().log.append('a', 'b');
     game.newGame();
-    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+    ASSERT_FALSE(fp.clock.sleeps.empty());
+    EXPECT_EQ(fp.clock.sleeps.front(), 200);  // the STOP animation, before the new lesson's own waits
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
     EXPECT_EQ(game.analysis().log.count(), 0);
 }
@@ -277,7 +278,8 @@ TEST_F(Shell, PlayButtonStartsANewGameAndPauseNeedsARunningGame)
 {
     running(GameMode::TypingClass);
     game.onMouseDown(30, 310);  // PLAY: New aborts the running lesson first
-    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+    ASSERT_FALSE(fp.clock.sleeps.empty());
+    EXPECT_EQ(fp.clock.sleeps.front(), 200);
     game.shell.gameRunning = 0;
     game.onMouseDown(30, 380);
     EXPECT_EQ(game.shell.gamePaused, 0);

@@ -1,0 +1,240 @@
+// Drawing on the window canvas, checked by pixels: targets, hands, SHIFT icons and status values.
+#include "lesson_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace PlayFieldGeometry;
+
+constexpr Colour Field{0, 128, 128};      // the play field under everything
+constexpr Colour Highlight{255, 0, 255};  // the key highlight's picture
+constexpr Colour ShiftIcon{255, 0, 0};
+
+QImage solid(int w, int h, Colour c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(c.red, c.green, c.blue));
+    return img;
+}
+
+// A hand drawing: a black square in the middle of a white mask.
+QImage handMask()
+{
+    QImage img = solid(150, 150, Colours::White);
+    for (int y = 40; y < 110; ++y)
+        for (int x = 40; x < 110; ++x)
+            img.setPixel(x, y, qRgb(0, 0, 0));
+    return img;
+}
+
+struct DrawingFixture : LessonFixture {
+    explicit DrawingFixture(const LessonOptions& o) : LessonFixture(o)
+    {
+        TypingSprites& s = game.renderer().sprites;
+        s.keyHighlight.setPictures(solid(40, 50, Highlight), solid(40, 50, Colours::Black), true);
+        s.shiftLeft.setPictures(solid(40, 40, ShiftIcon), QImage(), true);
+        s.shiftRight.setPictures(solid(40, 40, ShiftIcon), QImage(), true);
+        for (Sprite& hand : s.hand)
+            hand.setPictures(QImage(), handMask(), false);
+        game.playField.fillRect({0, 0, 640, 450}, Field);
+        game.shell.firstPaint = 0;  // repaints copy this field as it is
+        window().fillRect({0, 0, 640, 450}, Colours::White);
+    }
+    Canvas& window() { return game.window(); }
+    // A point in the black square of the hand drawn for character c.
+    std::pair<int, int> handCentre(uint8_t c) const
+    {
+        const KeyLookupRecord& k = game.keyMap.lookup(c);
+        return {k.x + HandOffsets[k.finger].dx + 75, k.y + HandOffsets[k.finger].dy + 50};
+    }
+    Colour at(std::pair<int, int> p) { return window().pixel(p.first, p.second); }
+    void setSet(const char* keys)
+    {
+        game.keySets().pool.setText(keys);
+        game.keySets().refillForLesson();
+    }
+};
+
+bool inside(const Rect& r, int x, int y) { return r.contains(x, y); }
+
+TEST(Presenting, TheSpaceFillsTheBigBoxAndDrawsNoHandNorCharacter)
+{
+    DrawingFixture f({.userKeys = " "});
+    f.start();
+    ASSERT_EQ(f.target(), ' ');
+    EXPECT_EQ(f.window().pixel(BigCharacterBox.left, BigCharacterBox.top), Colours::White);
+    EXPECT_EQ(f.window().pixel(BigCharacterBox.right - 1, BigCharacterBox.bottom - 1), Colours::White);
+    const KeyLookupRecord& space = f.game.keyMap.lookup(' ');
+    EXPECT_EQ(f.window().pixel(space.x + 20, space.y + 25), Highlight);
+    // Only the level number draws black: no hand and nothing on the space bar.
+    const Rect levelBox = statusRect(StatusBox::B);
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (!inside(levelBox, x, y)) {
+                ASSERT_NE(f.window().pixel(x, y), Colours::Black) << x << "," << y;
+            }
+}
+
+TEST(Presenting, TheSpaceBoxTakesThePresentationColour)
+{
+    DrawingFixture f({.userKeys = " "});
+    f.start();
+    f.typeTarget();  // the second presentation is yellow, the third cyan
+    EXPECT_EQ(f.window().pixel(BigCharacterBox.left + 10, BigCharacterBox.top + 10), Colours::Yellow);
+    f.typeTarget();
+    EXPECT_EQ(f.window().pixel(BigCharacterBox.left + 10, BigCharacterBox.top + 10), Colours::Cyan);
+}
+
+TEST(Presenting, AShiftedCharacterShowsShiftOppositeItsHandAndTheNextPresentationErasesIt)
+{
+    struct Case {
+        const char* keys;
+        int shiftX;  // where the icon shows
+        int otherX;  // where it must not
+    };
+    for (Case c : {Case{"A", ShiftRightX, ShiftLeftX}, Case{"P", ShiftLeftX, ShiftRightX}}) {
+        SCOPED_TRACE(c.keys);
+        DrawingFixture f({.userKeys = c.keys});
+        f.start();
+        EXPECT_EQ(f.window().pixel(c.shiftX + 20, ShiftY + 20), ShiftIcon);
+        EXPECT_EQ(f.window().pixel(c.otherX + 20, ShiftY + 20), Field);
+        f.setSet("b");
+        f.typeTarget();
+        ASSERT_EQ(f.target(), 'b');
+        EXPECT_EQ(f.window().pixel(c.shiftX + 20, ShiftY + 20), Field);
+        EXPECT_EQ(f.window().pixel(c.shiftX, ShiftY), Field);
+        EXPECT_EQ(f.window().pixel(c.shiftX + 39, ShiftY + 39), Field);
+    }
+}
+
+TEST(Presenting, TheHandIsDrawnOnlyWithShowHandOn)
+{
+    for (int showHand : {1, 0}) {
+        DrawingFixture f({.userKeys = "f"});
+        f.game.options.showHand = showHand;
+        f.start();
+        EXPECT_EQ(f.at(f.handCentre('f')), showHand ? Colours::Black : Field) << showHand;
+    }
+}
+
+TEST(Presenting, AfterARepaintNothingOfTheOldTargetIsErased)
+{
+    for (bool repainted : {true, false}) {
+        SCOPED_TRACE(repainted);
+        DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
+        f.start();
+        f.tick();
+        const KeyLookupRecord& key = f.game.keyMap.lookup('f');
+        ASSERT_EQ(f.window().pixel(key.x + 20, key.y + 5), Highlight);
+        ASSERT_EQ(f.at(f.handCentre('f')), Colours::Black);
+        if (repainted)
+            f.game.shell.firstPresentation = 1;  // what a full redraw leaves
+        f.setSet("j");
+        f.tick();  // a missed key: the next target comes
+        ASSERT_EQ(f.target(), 'j');
+        EXPECT_EQ(f.window().pixel(key.x + 20, key.y + 5), repainted ? Highlight : Field);
+        EXPECT_EQ(f.at(f.handCentre('f')), repainted ? Colours::Black : Field);
+        EXPECT_EQ(f.at(f.handCentre('j')), Colours::Black);
+    }
+}
+
+TEST(Feedback, ACorrectKeyShowsTheMarkForTwoHundredMillisecondsThenErasesIt)
+{
+    DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
+    f.game.renderer().sprites.correctMark.setPictures(solid(40, 50, Colours::Green), solid(40, 50, Colours::Black), true);
+    f.start();
+    f.tick();
+    f.fp.clock.sleeps.clear();
+    f.typeTarget();
+    EXPECT_EQ(f.fp.clock.sleeps, std::vector<int>{200});
+    const KeyLookupRecord& key = f.game.keyMap.lookup('f');
+    EXPECT_EQ(f.window().pixel(key.x + 20, key.y + 25), Field);
+}
+
+TEST(Feedback, AWrongKeyMarksTheTypedKeyAndKeepsTheTargetsHand)
+{
+    DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
+    f.game.renderer().sprites.wrongMark.setPictures(solid(40, 40, Colours::Red), solid(40, 40, Colours::Black), true);
+    f.start();
+    f.tick();
+    f.engine.judgeKey('k');
+    const KeyLookupRecord& k = f.game.keyMap.lookup('k');
+    EXPECT_EQ(f.window().pixel(k.x + 2, k.y + 12), Colours::Red);
+    EXPECT_EQ(f.at(f.handCentre('f')), Colours::Black);
+}
+
+TEST(Presenting, TheBlinkTakesTwoWaitsOfOneHundredFiftyMilliseconds)
+{
+    DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
+    f.start();
+    f.fp.clock.sleeps.clear();
+    f.tick();
+    EXPECT_EQ(f.fp.clock.sleeps, (std::vector<int>{150, 150}));
+}
+
+// The status box as drawn, and the same text drawn alone right-aligned for comparison.
+struct StatusCase {
+    int32_t value;
+    const char* digits;
+};
+
+TEST(StatusValue, IsPaddedToSevenCharactersRightAlignedOnOpaqueBlack)
+{
+    for (StatusCase c : {StatusCase{1234, "1234"}, StatusCase{-5, "-5"}, StatusCase{-40, "-40"}}) {
+        SCOPED_TRACE(c.value);
+        FakePlatform fp;
+        Game game(fp.platform);
+        game.renderer().createFonts();
+        Canvas& dc = game.window();
+        const Rect box = statusRect(StatusBox::D);
+        game.renderer().showStatusValue(dc, StatusBox::D, 8888888);
+        game.renderer().showStatusValue(dc, StatusBox::D, c.value);
+
+        Canvas reference(640, 450);
+        reference.selectFont(game.renderer().fonts.typingFont(18));
+        reference.setTextColour(Colours::White);
+        reference.setBackgroundMode(BackgroundMode::Transparent);
+        reference.drawText(c.digits, box, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine);
+        int inkTop = 450, inkBottom = -1, inkLeft = 640;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
+                ASSERT_EQ(dc.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+                if (dc.pixel(x, y) != Colours::Black)
+                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y), inkLeft = std::min(inkLeft, x);
+            }
+        EXPECT_LT(std::abs((inkTop + inkBottom) / 2 - (box.top + box.bottom) / 2), 4);
+        EXPECT_GT(inkLeft, box.right - 60);  // the blanks hold the left of the box
+    }
+}
+
+TEST(StatusValue, ANegativeScoreShowsItsMinusSign)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.renderer().createFonts();
+    auto leftmostInk = [&](int32_t v) {
+        game.window().fillRect({0, 0, 640, 450}, Colours::Black);
+        game.renderer().showStatusValue(game.window(), StatusBox::D, v);
+        const Rect box = statusRect(StatusBox::D);
+        for (int x = box.left; x < box.right; ++x)
+            for (int y = box.top; y < box.bottom; ++y)
+                if (game.window().pixel(x, y) != Colours::Black)
+                    return x;
+        return 9999;
+    };
+    EXPECT_LT(leftmostInk(-5), leftmostInk(5) - 3);
+}
+
+TEST(Lives, EachCellIsOneHundredPixelsCountedFromTheRight)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.window().fillRect({0, 0, 640, 450}, Colours::White);
+    game.renderer().eraseLife(game.window(), 5);
+    EXPECT_EQ(game.window().pixel(25, 117), Colours::Black);
+    EXPECT_EQ(game.window().pixel(124, 183), Colours::Black);
+    EXPECT_EQ(game.window().pixel(125, 150), Colours::White);
+    EXPECT_EQ(game.window().pixel(24, 150), Colours::White);
+    EXPECT_EQ(game.window().pixel(60, 184), Colours::White);
+}
+}  // namespace
