@@ -1,6 +1,9 @@
 // The real synthesizer rendered offline: a note sounds, and each way of ending it silences it.
 #include "platform/qt/fluid_synth_midi_out.h"
+#include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
+
+#include "doubles/fake_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +74,22 @@ TEST_F(SynthRenderTest, LouderVelocityGivesLouderOutput)
     synth->shortMessage(0x90, 62, 127);
     double loud = rms(seconds(0.3));
     EXPECT_GT(loud, soft * 1.3);
+}
+
+TEST(OpenMidiOut, GivesAnOutputOrExactlyOneMessageFromTheTable)
+{
+    FakePrompts prompts;
+    std::unique_ptr<MidiOut> out = OpenMidiOut(prompts);
+    if (out) {
+        EXPECT_TRUE(prompts.messages.empty());
+        out->shortMessage(0x90, 60, 80);  // safe at once, while the SoundFont may still be loading
+        out->shortMessage(0xB0, 0x7B, 0x00);
+        return;
+    }
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const std::string& m = prompts.messages[0];
+    EXPECT_TRUE(m == MidiOpenErrorMessage(MidiOpenError::NoDevice) || m == MidiOpenErrorMessage(MidiOpenError::NoMidiPort) ||
+                m == MidiOpenErrorMessage(MidiOpenError::NoMemory))
+        << m;
+    EXPECT_EQ(prompts.icons[0], PromptIcon::Exclamation);
 }

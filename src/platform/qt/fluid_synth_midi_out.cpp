@@ -15,7 +15,7 @@ namespace {
 // is 5.8 ms at 44.1 kHz, against the library's default of 16 x 64.
 constexpr int PeriodSize = 128;
 constexpr int Periods = 2;
-constexpr double Gain = 0.8;  // the library's 0.2 is too quiet for a game
+constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
 // Jack is never tried: it spends seconds trying to start a server.
 constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
 
