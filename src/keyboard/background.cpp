@@ -12,9 +12,12 @@ constexpr int DefaultPictureResource = 117;
 constexpr Rect WholeField{0, 0, 640, 450};
 }  // namespace
 
-void Background::loadDefaultPicture()
+void Background::loadDefaultPicture() { setDefaultPicture(LoadBitmapResource(DefaultPictureResource)); }
+
+void Background::setDefaultPicture(PackedDib picture)
 {
-    defaultBackgroundDib = LoadBitmapResource(DefaultPictureResource);
+    defaultBackgroundDib = std::move(picture);
+    backgroundPalette = Palette{};
     CreateDibPalette(defaultBackgroundDib, backgroundPalette);
     m_defaultPicture = DecodeDib(defaultBackgroundDib);
 }

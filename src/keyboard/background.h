@@ -13,6 +13,8 @@ public:
     explicit Background(Game& game) : m_game(game) {}
     // Start-up: bitmap resource 117 and the palette built from its colour table.
     void loadDefaultPicture();
+    // The default picture and the palette of its colour table.
+    void setDefaultPicture(PackedDib picture);
     // Composes the PlayField: picture, custom keyboard picture, map label, tags.
     void paintBackground();
     // The keyboard area, rows 198–449, from a custom picture's top 252 rows.

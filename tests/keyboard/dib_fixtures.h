@@ -100,5 +100,10 @@ inline Bytes MakeGlyphFontFile(const std::function<bool(int x, int y)>& ink)
     return MakeBmpFile(dib, 40);
 }
 
-// Ink over the whole 34 × 34 cell at (left, top).
-inline bool InCell(int x, int y, int left, int top) { return x >= left && x < left + 34 && y >= top && y < top + 34; }
+// Ink over the whole 34 × 34 cell at (left, top), one column wider on each side:
+// a picture font is stretched from 521 columns onto 522, which moves it by up to
+// a column, and cells are two columns apart.
+inline bool InCell(int x, int y, int left, int top)
+{
+    return x >= left - 1 && x < left + 35 && y >= top && y < top + 34;
+}
