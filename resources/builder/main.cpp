@@ -5,6 +5,8 @@
 #include "data_files.h"
 #include "dib_writer.h"
 #include "encode.h"
+#include "keypad_files.h"
+#include "racing_sheet.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -100,6 +102,9 @@ int build(const Options& opt)
         QDir().mkpath(opt.sheetDir);
         ContactSheet(decoded).save(opt.sheetDir + "/contact_sheet.png");
         PlayFieldSheet(decoded).save(opt.sheetDir + "/play_field_sheet.png");
+        RacingSheet(decoded).save(opt.sheetDir + "/racing_sheet.png");
+        KeypadSheet(decoded, QImage::fromData(KeypadPictureFile(opt.sourceDir), "BMP"))
+            .save(opt.sheetDir + "/keypad_sheet.png");
     }
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "%s: no art yet for %s\n", opt.strict ? "error" : "warning",
