@@ -2,6 +2,7 @@
 #include "typing/play_field_renderer.h"
 
 #include "app/game.h"
+#include "keyboard/key_map_editor.h"
 #include "keyboard/picture_fonts.h"
 #include "practice/text_practice.h"
 #include "scores/high_scores.h"
@@ -132,7 +133,7 @@ void PlayFieldRenderer::drawButtons() { drawButtons(m_game.window()); }
 
 void PlayFieldRenderer::drawPictureText(Canvas& dc, std::string_view text, const Rect& rect, unsigned format)
 {
-    dc.drawText(text, rect, format | TextFormat::NoPrefix);
+    m_game.pictureFonts().drawPictureText(dc, text, rect, format);
 }
 
 void PlayFieldRenderer::fullRedraw() { fullRedraw(m_game.window()); }
@@ -150,6 +151,16 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
         if (shell.screenMode == 2)
             m_game.textPractice().drawPracticeScreen(dc);
         m_game.shell.firstPresentation = 1;
+    }
+    if (m_game.keyMapEditor().keyMapCreation) {
+        // The editor's Next, Done and Previous faces and its marker, which is
+        // the key highlight where the editor last put it.
+        sprites.nextKeyButton[0].draw(dc, PlayX, PlayY);
+        sprites.stopButton.draw(dc, StopX, StopY);
+        sprites.previousKeyButton[0].draw(dc, PauseX, PauseY);
+        if (sprites.keyHighlight.drawn())
+            sprites.keyHighlight.draw(dc, sprites.keyHighlight.x(), sprites.keyHighlight.y());
+        return;
     }
     drawButtons(dc);
     showStatusValue(dc, StatusBox::B, lesson.currentLevel);
