@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
 #include "popup_test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 namespace {
 class AboutBoxTest : public ::testing::Test {
 protected:
-    ScratchFolder folder;
+    ScopedWorkDirectory folder;
     FakePlatform fp;
     Game game{fp.platform};
 };

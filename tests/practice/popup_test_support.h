@@ -1,10 +1,8 @@
-// Helpers shared by the popup tests: colour counts on a canvas and a scratch working folder.
+// Helpers shared by the popup tests: colour counts on a canvas.
 #pragma once
 #include "platform/canvas.h"
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
 
 inline int CountColour(const Canvas& c, Rect r, Colour colour)
 {
@@ -14,24 +12,3 @@ inline int CountColour(const Canvas& c, Rect r, Colour colour)
             n += c.pixel(x, y) == colour;
     return n;
 }
-
-// Runs a test in an empty folder of its own and goes back afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : m_old(std::filesystem::current_path()),
-          m_dir(std::filesystem::temp_directory_path() / ("pimwick_popups_" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        std::filesystem::current_path(m_dir);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(m_old);
-        std::filesystem::remove_all(m_dir);
-    }
-
-private:
-    std::filesystem::path m_old, m_dir;
-};

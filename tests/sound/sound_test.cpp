@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,33 @@ TEST(SoundWithoutDevice, EveryOperationReturnsAtOnce)
     sound.onCommand(32849);
     EXPECT_EQ(sound.noteVelocity, 96);
     EXPECT_TRUE(fp.menus.isChecked(32849));
+}
+
+TEST(SoundVolumeAcrossRestarts, TheChosenLevelComesBackFromTheSavedSettings)
+{
+    struct Case {
+        int command;
+        int velocity;
+        int soundOn;
+    };
+    const Case cases[] = {{32848, 127, 1}, {32849, 96, 1}, {32850, 80, 1}, {32851, 56, 1}, {32852, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ScopedWorkDirectory dir;
+        {
+            FakePlatform fp;
+            Game game(fp.platform);
+            game.startUp();
+            game.createWindow();
+            game.onCommand(c.command);
+        }
+        FakePlatform fp;
+        Game game(fp.platform);
+        game.startUp();
+        game.createWindow();
+        EXPECT_EQ(game.sound().noteVelocity, c.velocity);
+        EXPECT_EQ(game.sound().soundOn, c.soundOn);
+        for (int id = 32848; id <= 32852; ++id)
+            EXPECT_EQ(fp.menus.isChecked(id), id == c.command) << id;
+    }
 }
