@@ -2,6 +2,7 @@
 // error sound, and the same lesson without a MIDI output.
 #include "sound/sound.h"
 
+#include "doubles/work_directory.h"
 #include "typing/lesson_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ int totalSleep(const FakeClock& clock) { return std::accumulate(clock.sleeps.beg
 
 TEST(LessonSound, NewSoundsTheFanfareThenReadySetGoWithEverythingOffBeforeThePopup)
 {
+    ScopedWorkDirectory dir;
     LessonFixture f;
     f.game.sound().onCommand(32850);  // Medium
     f.fp.midi.messages.clear();
@@ -57,6 +59,7 @@ TEST(LessonSound, LevelOnePlaysItsMelodyAndTheEighteenthCorrectKeyStartsItOver)
 
 TEST(LessonSound, AtMinimumTheLessonIsSilentAndLowBringsTheMelodyBack)
 {
+    ScopedWorkDirectory dir;
     LessonFixture f;
     f.game.sound().onCommand(32852);
     f.start();

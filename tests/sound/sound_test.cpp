@@ -23,6 +23,7 @@ std::vector<int> notesPlayed(const FakeMidi& midi)
 
 class SoundTest : public ::testing::Test {
 protected:
+    ScopedWorkDirectory dir;  // the volume commands save PIMWICK.REC
     FakePlatform fp;
     Game game{fp.platform};
     Sound& sound = game.sound();
@@ -136,7 +137,7 @@ TEST_F(SoundTest, VolumeCommandsSetCheckMarkVelocityAndSwitch)
         for (int id = 32848; id <= 32852; ++id)
             EXPECT_EQ(fp.menus.isChecked(id), id == c.command) << id;
 
-        // After a restart the stored level gives the same state.
+        // The stored level gives the same state in a fresh game.
         FakePlatform fp2;
         Game restarted(fp2.platform);
         restarted.settings = game.settings;
@@ -180,6 +181,7 @@ TEST_F(SoundTest, AnUnknownStoredLevelChecksNothingAndKeepsFullVelocity)
 
 TEST(SoundWithoutDevice, EveryOperationReturnsAtOnce)
 {
+    ScopedWorkDirectory dir;
     FakePlatform fp;
     fp.platform.midi = nullptr;
     Game game(fp.platform);
