@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     QtClock clock;
     QtTimers timers;
     QtPrompts prompts(&window);
-    QtMenus menus(window, [&window](int id) { window.dispatch([id](Game& g) { g.onCommand(id); }); });
+    QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     game.shell.screenHeight = screen.height();
     game.shell.programDirectory = programDirectory;
     window.attach(game);
-    timers.setHandler([&window](int id) { window.dispatch([id](Game& g) { g.onTimer(id); }); });
+    timers.setHandler([&window](int id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())
         window.addAccelerator(a.letter, a.id);
 

@@ -7,6 +7,7 @@
 #include "app/typing_options.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "platform/canvas.h"
+#include "platform/window_events.h"
 
 #include <memory>
 
@@ -31,10 +32,10 @@ class Sound;
 class KeyMapEditor;
 class DisplayOptions;
 
-class Game {
+class Game : public WindowEvents {
 public:
     explicit Game(Platform& platform);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -44,16 +45,16 @@ public:
     void createWindow();
 
     // Events of the main window, in client coordinates and 8-bit character codes.
-    void onChar(uint8_t ch);
-    void onTimer(int id);
-    void onCommand(int id);
-    void onMouseDown(int x, int y);
-    void onMouseMove(int x, int y);
-    void onMouseUp(int x, int y);
-    void onDoubleClick(int x, int y);
-    void onPaint(Rect updateRect);
-    void onActivate();
-    void onClose();
+    void onChar(uint8_t ch) override;
+    void onTimer(int id) override;
+    void onCommand(int id) override;
+    void onMouseDown(int x, int y) override;
+    void onMouseMove(int x, int y) override;
+    void onMouseUp(int x, int y) override;
+    void onDoubleClick(int x, int y) override;
+    void onPaint(Rect updateRect) override;
+    void onActivate() override;
+    void onClose() override;
     void shutDown();  // the window's destruction
 
     // Mode-independent game operations.

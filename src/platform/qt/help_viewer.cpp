@@ -1,10 +1,15 @@
 // The help viewer: a window of the program's own that shows the HTML help document.
 #include "platform/qt/help_viewer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+constexpr qint64 MaxDocumentBytes = 4 * 1024 * 1024;
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
@@ -19,9 +24,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 
 void HelpViewer::showDocument(const QString& path)
 {
+    QFile file(path);
     QFileInfo info(path);
-    if (info.isFile() && info.isReadable()) {
-        m_browser->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    // The document is HTML whatever its name says; pictures it links lie beside it.
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        m_browser->setSearchPaths({info.absolutePath()});
+        m_browser->setHtml(QString::fromUtf8(file.read(MaxDocumentBytes)));
     } else {
         m_browser->setHtml(QStringLiteral("<h1>Pim, help me!</h1><p>The help document %1 was not found "
                                           "in the data folder.</p>")

@@ -2,10 +2,10 @@
 // window canvas and turns Qt's events into the game's.
 #include "platform/qt/main_window.h"
 
-#include "app/game.h"
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/key_translation.h"
+#include "platform/window_events.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,13 +23,13 @@ MainWindow::MainWindow() : m_field(new PlayFieldView(*this, m_canvas))
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void MainWindow::attach(Game& game) { m_game = &game; }
+void MainWindow::attach(WindowEvents& events) { m_events = &events; }
 
-void MainWindow::dispatch(const std::function<void(Game&)>& call)
+void MainWindow::dispatch(const std::function<void(WindowEvents&)>& call)
 {
-    if (!m_game)
+    if (!m_events)
         return;
-    call(*m_game);
+    call(*m_events);
     flush();
 }
 
@@ -38,7 +38,7 @@ void MainWindow::addAccelerator(char letter, int commandId)
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (letter - 'A'))), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, commandId] {
-        dispatch([commandId](Game& g) { g.onCommand(commandId); });
+        dispatch([commandId](WindowEvents& g) { g.onCommand(commandId); });
     });
 }
 
@@ -66,13 +66,13 @@ bool MainWindow::event(QEvent* event)
 {
     bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
-        dispatch([](Game& g) { g.onActivate(); });
+        dispatch([](WindowEvents& g) { g.onActivate(); });
     return handled;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    dispatch([](Game& g) { g.onClose(); });
+    dispatch([](WindowEvents& g) { g.onClose(); });
     event->accept();
     // The application ends with its main window, whatever else is open.
     QCoreApplication::quit();
@@ -101,8 +101,8 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
     QRect r = event->rect();
     // A paint the system asks for copies from the PlayField first; a flush shows
     // the canvas as the game drew it.
-    if (!m_flushing && m_window.game())
-        m_window.game()->onPaint(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
+    if (!m_flushing && m_window.events())
+        m_window.events()->onPaint(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
     QPainter painter(this);
     painter.drawImage(r, m_canvas.image(), r);
 }
@@ -114,7 +114,7 @@ void PlayFieldView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    m_window.dispatch([c = *code](Game& g) { g.onChar(c); });
+    m_window.dispatch([c = *code](WindowEvents& g) { g.onChar(c); });
 }
 
 void PlayFieldView::mousePressEvent(QMouseEvent* event)
@@ -122,13 +122,13 @@ void PlayFieldView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     QPoint p = event->position().toPoint();
-    m_window.dispatch([p](Game& g) { g.onMouseDown(p.x(), p.y()); });
+    m_window.dispatch([p](WindowEvents& g) { g.onMouseDown(p.x(), p.y()); });
 }
 
 void PlayFieldView::mouseMoveEvent(QMouseEvent* event)
 {
     QPoint p = event->position().toPoint();
-    m_window.dispatch([p](Game& g) { g.onMouseMove(p.x(), p.y()); });
+    m_window.dispatch([p](WindowEvents& g) { g.onMouseMove(p.x(), p.y()); });
 }
 
 void PlayFieldView::mouseReleaseEvent(QMouseEvent* event)
@@ -136,7 +136,7 @@ void PlayFieldView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     QPoint p = event->position().toPoint();
-    m_window.dispatch([p](Game& g) { g.onMouseUp(p.x(), p.y()); });
+    m_window.dispatch([p](WindowEvents& g) { g.onMouseUp(p.x(), p.y()); });
 }
 
 // A double-click replaces the second press, as the game's mouse rules expect.
@@ -145,7 +145,7 @@ void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     QPoint p = event->position().toPoint();
-    m_window.dispatch([p](Game& g) { g.onDoubleClick(p.x(), p.y()); });
+    m_window.dispatch([p](WindowEvents& g) { g.onDoubleClick(p.x(), p.y()); });
 }
 
 bool PlayFieldView::focusNextPrevChild(bool) { return false; }

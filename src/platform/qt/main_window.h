@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <functional>
 
-class Game;
+class WindowEvents;
 class PlayFieldView;
 
 class MainWindow : public QMainWindow, public Window {
@@ -17,7 +17,7 @@ public:
 
     MainWindow();
     // Events go to the game from here on; until then they are dropped.
-    void attach(Game& game);
+    void attach(WindowEvents& events);
     void addAccelerator(char letter, int commandId);
     // Places the shown window by the centring rule with the real frame sizes.
     void centreOnScreen(int screenWidth, int screenHeight);
@@ -28,9 +28,9 @@ public:
     void close() override { QMainWindow::close(); }
 
     PlayFieldView* field() const { return m_field; }
-    Game* game() const { return m_game; }
+    WindowEvents* events() const { return m_events; }
     // Runs a game call and shows what it drew.
-    void dispatch(const std::function<void(Game&)>& call);
+    void dispatch(const std::function<void(WindowEvents&)>& call);
 
 protected:
     bool event(QEvent* event) override;
@@ -39,7 +39,7 @@ protected:
 private:
     Canvas m_canvas{ClientWidth, ClientHeight};
     PlayFieldView* m_field;
-    Game* m_game = nullptr;
+    WindowEvents* m_events = nullptr;
 };
 
 // The client area: paints the canvas, forwards keys and mouse in field coordinates.

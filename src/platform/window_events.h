@@ -1,0 +1,21 @@
+// What the main window reports: typed 8-bit codes, ticks, commands, the mouse
+// in client coordinates, paint requests, activation and close.
+#pragma once
+#include "platform/geometry.h"
+
+#include <cstdint>
+
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void onChar(uint8_t ch) = 0;
+    virtual void onTimer(int id) = 0;
+    virtual void onCommand(int id) = 0;
+    virtual void onMouseDown(int x, int y) = 0;
+    virtual void onMouseMove(int x, int y) = 0;
+    virtual void onMouseUp(int x, int y) = 0;
+    virtual void onDoubleClick(int x, int y) = 0;
+    virtual void onPaint(Rect updateRect) = 0;
+    virtual void onActivate() = 0;
+    virtual void onClose() = 0;
+};

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real program under its own Xvfb: the main window's title, its fixed
+# 640 x 450 client area, Ctrl+R swapping to the racing menu bar and back, and
+# a clean exit through Game / Exit.
+set -euo pipefail
+program=${1:?usage: window.sh PATH-TO-PIMWICK}
+title="Welcome to Pimwick's Razire Vadid  "
+
+for tool in Xvfb xdotool xwininfo xprop import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- program output:"; cat "$tmp/log" 2>/dev/null || true
+  exit 1
+}
+
+# A display of its own, numbered by Xvfb itself so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+
+# A fresh home and data folder, so the learner's own files are never touched.
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$program" >"$tmp/log" 2>&1 &
+app_pid=$!
+
+# Start-up may show a message box, the title screen and the user dialog before
+# the main window: answer each with Return until the main window shows.
+wid=""
+deadline=$((SECONDS + 40))
+while [ $SECONDS -lt $deadline ]; do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
+  wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+    xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+  done
+  sleep 0.5
+done
+[ -n "$wid" ] || fail "the main window did not show within 40 s"
+echo "main window after $SECONDS s"
+
+# Only the main window (and its own menu bar and field windows) left: no popup
+# still holds the keyboard.
+own_windows() {
+  echo "$wid"
+  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
+}
+settle() {
+  local until=$((SECONDS + 20))
+  while [ $SECONDS -lt $until ]; do
+    local n
+    n=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true)
+    [ "$n" = "0" ] && return 0
+    sleep 0.3
+  done
+  fail "a popup stayed open"
+}
+settle
+
+[ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "title is '$(xdotool getwindowname "$wid")'"
+
+info=$(xwininfo -id "$wid")
+width=$(sed -n 's/^ *Width: //p' <<<"$info")
+height=$(sed -n 's/^ *Height: //p' <<<"$info")
+left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+[ "$width" = 640 ] || fail "window width $width"
+xwininfo -children -id "$wid" | grep -q " 640x450+0+$((height - 450)) " || fail "no 640x450 client area below the menu bar"
+menu_height=$((height - 450))
+[ "$menu_height" -ge 15 ] && [ "$menu_height" -le 40 ] || fail "menu bar height $menu_height"
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+grep -q "minimum size: 640 by $height" <<<"$hints" && grep -q "maximum size: 640 by $height" <<<"$hints" \
+  || fail "the window can be resized: $hints"
+echo "client 640x450 under a ${menu_height}-pixel menu bar at $left,$top"
+
+bar_shot() { import -window root -crop "640x${menu_height}+${left}+${top}" "$tmp/$1.png"; }
+same() { [ "$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true)" = "0" ]; }
+wait_bar() {  # wait_bar NAME REFERENCE same|differs
+  local until=$((SECONDS + 15))
+  while [ $SECONDS -lt $until ]; do
+    bar_shot "$1"
+    if [ "$3" = same ] && same "$1" "$2"; then return 0; fi
+    if [ "$3" = differs ] && ! same "$1" "$2"; then return 0; fi
+    sleep 0.3
+  done
+  fail "menu bar $1 never $3 from $2"
+}
+press() { xdotool windowfocus --sync "$wid" && xdotool key "$1"; }
+
+bar_shot typing
+press ctrl+r
+wait_bar racing typing differs
+settle
+echo "Ctrl+R shows the racing menu bar"
+press ctrl+r
+wait_bar back typing same
+settle
+echo "Ctrl+R again brings the typing-class bar back"
+press ctrl+r
+wait_bar racing2 racing same
+settle
+press ctrl+r
+wait_bar back2 typing same
+settle
+
+# Game / Exit by its mnemonics closes the window and ends the program.
+press alt+g
+sleep 0.5
+xdotool key x
+for _ in $(seq 150); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Game / Exit"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" = 0 ] || fail "exit status $status"
+echo "PASS: closed cleanly after $SECONDS s"

@@ -1,0 +1,171 @@
+// The Qt main window: its fixed client area, key and mouse translation, painting
+// the canvas, activation and close, and the accelerators under both bars.
+#include "app/command_ids.h"
+#include "app/menu_tables.h"
+#include "platform/qt/key_translation.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/window_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+namespace {
+// Records every event the window reports, in order, as short strings.
+class RecordingEvents : public WindowEvents {
+public:
+    void onChar(uint8_t ch) override { log.push_back("char " + std::to_string(ch)); }
+    void onTimer(int id) override { log.push_back("timer " + std::to_string(id)); }
+    void onCommand(int id) override { log.push_back("command " + std::to_string(id)); }
+    void onMouseDown(int x, int y) override { log.push_back(at("down", x, y)); }
+    void onMouseMove(int x, int y) override { log.push_back(at("move", x, y)); }
+    void onMouseUp(int x, int y) override { log.push_back(at("up", x, y)); }
+    void onDoubleClick(int x, int y) override { log.push_back(at("double", x, y)); }
+    void onPaint(Rect r) override { paints.push_back(r); }
+    void onActivate() override { log.push_back("activate"); }
+    void onClose() override { log.push_back("close"); }
+
+    static std::string at(const char* what, int x, int y)
+    {
+        return std::string(what) + " " + std::to_string(x) + "," + std::to_string(y);
+    }
+    std::vector<std::string> log;
+    std::vector<Rect> paints;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        window.attach(events);
+        for (const Accelerator& a : Accelerators())
+            window.addAccelerator(a.letter, a.id);
+        window.show();
+        window.activateWindow();
+        window.field()->setFocus();
+        QApplication::processEvents();
+        events.log.clear();
+    }
+    RecordingEvents events;
+    MainWindow window;
+    QtMenus menus{window, [this](int id) { events.onCommand(id); }};
+};
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    int expected;  // -1: no code
+};
+}  // namespace
+
+TEST(KeyTranslation, KeysBecomeWindows1252Codes)
+{
+    // clang-format off
+    const KeyCase cases[] = {
+        // key                  modifiers              text                 code
+        {Qt::Key_Return,        Qt::NoModifier,        "\r",                13},
+        {Qt::Key_Enter,         Qt::KeypadModifier,    "\r",                13},
+        {Qt::Key_Backspace,     Qt::NoModifier,        "\b",                8},
+        {Qt::Key_Tab,           Qt::NoModifier,        "\t",                9},
+        {Qt::Key_Escape,        Qt::NoModifier,        "\x1b",              27},
+        {Qt::Key_A,             Qt::NoModifier,        "a",                 'a'},
+        {Qt::Key_A,             Qt::ShiftModifier,     "A",                 'A'},
+        {Qt::Key_Space,         Qt::NoModifier,        " ",                 ' '},
+        {Qt::Key_Eacute,        Qt::NoModifier,        QString(QChar(0xE9)), 0xE9},
+        {Qt::Key_unknown,       Qt::NoModifier,        QString(QChar(0x20AC)), 0x80},  // the euro sign
+        {Qt::Key_unknown,       Qt::NoModifier,        QString(QChar(0x0416)), -1},    // not in the code page
+        {Qt::Key_Shift,         Qt::ShiftModifier,     "",                  -1},
+        {Qt::Key_F1,            Qt::NoModifier,        "",                  -1},
+        {Qt::Key_Left,          Qt::NoModifier,        "",                  -1},
+    };
+    // clang-format on
+    for (const KeyCase& c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        std::optional<uint8_t> code = TypedCode(e);
+        EXPECT_EQ(code ? int(*code) : -1, c.expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ClientAreaIsExactly640By450AndTheWindowCannotBeResized)
+{
+    EXPECT_EQ(window.field()->size(), QSize(640, 450));
+    EXPECT_EQ(window.field()->geometry().top(), window.menuBar()->height());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size().height(), 450 + window.menuBar()->height());
+    window.resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window.field()->size(), QSize(640, 450));
+    EXPECT_EQ(window.size().width(), 640);
+}
+
+TEST_F(MainWindowTest, TypedKeysReachTheGameAsCodesAndTabKeepsTheFocus)
+{
+    QTest::keyClick(window.field(), Qt::Key_A);
+    QTest::keyClick(window.field(), Qt::Key_Tab);
+    QTest::keyClick(window.field(), Qt::Key_Return);
+    QTest::keyClick(window.field(), Qt::Key_Escape);
+    QTest::keyClick(window.field(), Qt::Key_Backspace);
+    QTest::keyClick(window.field(), Qt::Key_Shift);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"char 97", "char 9", "char 13", "char 27", "char 8"}));
+    EXPECT_TRUE(window.field()->hasFocus());
+}
+
+TEST_F(MainWindowTest, AcceleratorsWorkUnderBothMenuBars)
+{
+    for (MenuBar bar : {MenuBar::TypingClass, MenuBar::Racing}) {
+        menus.setBar(bar);
+        events.log.clear();
+        for (Qt::Key k : {Qt::Key_A, Qt::Key_N, Qt::Key_P, Qt::Key_R})
+            QTest::keyClick(window.field(), k, Qt::ControlModifier);
+        EXPECT_EQ(events.log, (std::vector<std::string>{"command 32772", "command 32771", "command 32773",
+                                                        "command 32774"}));
+    }
+}
+
+TEST_F(MainWindowTest, MouseEventsArriveInClientCoordinates)
+{
+    QWidget* f = window.field();
+    QTest::mousePress(f, Qt::LeftButton, {}, QPoint(30, 310));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(31, 311));
+    QTest::mousePress(f, Qt::RightButton, {}, QPoint(5, 5));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(40, 50), f->mapToGlobal(QPointF(40, 50)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f, &dbl);
+    QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), f->mapToGlobal(QPointF(7, 8)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f, &move);
+    std::vector<std::string> mouse;
+    for (const std::string& e : events.log)
+        if (e.rfind("activate", 0) != 0)
+            mouse.push_back(e);
+    EXPECT_EQ(mouse, (std::vector<std::string>{"down 30,310", "up 31,311", "double 40,50", "move 7,8"}));
+}
+
+TEST_F(MainWindowTest, FlushShowsTheCanvasWithoutAskingTheGameToPaint)
+{
+    window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
+    window.canvas().fillRect({100, 100, 110, 110}, Colours::Yellow);
+    events.paints.clear();
+    window.flush();
+    EXPECT_TRUE(events.paints.empty());
+    // A paint the system asks for goes to the game first, then shows the canvas.
+    QImage shot = window.field()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(105, 105), QColor(255, 255, 0));
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 128));
+    ASSERT_FALSE(events.paints.empty());
+    EXPECT_EQ(events.paints.back(), (Rect{0, 0, 640, 450}));
+}
+
+TEST_F(MainWindowTest, CloseReportsToTheGameFirst)
+{
+    window.close();
+    EXPECT_EQ(events.log, std::vector<std::string>{"close"});
+    EXPECT_FALSE(window.isVisible());
+}

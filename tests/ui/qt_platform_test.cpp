@@ -1,0 +1,176 @@
+// The Qt platform pieces: menus built from the tables, file-dialog filters and
+// options, timers by id (also inside a nested modal loop), the clock, the help viewer.
+#include "app/command_ids.h"
+#include "platform/qt/file_filter.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_timers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+class QtMenusTest : public ::testing::Test {
+protected:
+    QMainWindow window;
+    std::vector<int> commands;
+    QtMenus menus{window, [this](int id) { commands.push_back(id); }};
+};
+}  // namespace
+
+TEST_F(QtMenusTest, BarsSwapInTheWindow)
+{
+    EXPECT_EQ(menus.barTitles(), (QStringList{"&Game", "&Speed", "&Key Set", "&Difficulty", "&High Scores",
+                                              "&Options", "&User", "&Help"}));
+    menus.setBar(MenuBar::Racing);
+    EXPECT_EQ(menus.barTitles(), (QStringList{"&Game", "Start Level"}));
+    EXPECT_EQ(menus.text(Cmd::RacingSwitch), "&Back to Razire Vadid\tCtrl+R");
+    menus.setBar(MenuBar::TypingClass);
+    EXPECT_EQ(menus.text(Cmd::RacingSwitch), "Play &Racing Game\tCtrl+R");
+    EXPECT_EQ(window.menuBar()->actions().size(), 8);
+}
+
+TEST_F(QtMenusTest, InitialStateAndChangesGoToTheCurrentBarOnly)
+{
+    EXPECT_TRUE(menus.isChecked(Cmd::Adaptive));
+    EXPECT_TRUE(menus.isChecked(Cmd::Level1));
+    EXPECT_FALSE(menus.isChecked(Cmd::Level1 + 1));
+    EXPECT_FALSE(menus.isEnabled(Cmd::UsePictureFont));
+    menus.setText(Cmd::Pause, "Continue");
+    menus.setChecked(Cmd::Fast, true);
+    EXPECT_TRUE(menus.isChecked(Cmd::Fast));
+    EXPECT_TRUE(menus.action(MenuBar::TypingClass, Cmd::Fast)->isChecked());
+    menus.setBar(MenuBar::Racing);
+    EXPECT_EQ(menus.text(Cmd::Pause), "&Pause\tCtrl+P");
+    menus.setChecked(Cmd::RaceLevel1 + 2, true);
+    EXPECT_TRUE(menus.isChecked(Cmd::RaceLevel1 + 2));
+    menus.setBar(MenuBar::TypingClass);
+    EXPECT_EQ(menus.text(Cmd::Pause), "Continue");
+    EXPECT_FALSE(menus.isChecked(Cmd::RaceLevel1 + 2));  // not on this bar
+}
+
+TEST_F(QtMenusTest, ChoosingAnItemSendsItsIdAndLeavesTheCheckMarkToTheGame)
+{
+    QAction* showHand = menus.action(MenuBar::TypingClass, Cmd::ShowHand);
+    QAction* slow = menus.action(MenuBar::TypingClass, Cmd::Slow);
+    showHand->trigger();
+    slow->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{Cmd::ShowHand, Cmd::Slow}));
+    EXPECT_TRUE(menus.isChecked(Cmd::ShowHand));
+    EXPECT_TRUE(showHand->isChecked());
+    EXPECT_FALSE(menus.isChecked(Cmd::Slow));
+    EXPECT_FALSE(slow->isChecked());
+}
+
+TEST(FileFilters, GameFiltersBecomeQtNameFilters)
+{
+    struct Case {
+        const char* filter;
+        QStringList expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",           {"Text Files (*.txt)", "All Files (*)"}},
+        {"Text Files (*.txt) | *.txt | All Files (*.*) | *.* ||",    {"Text Files (*.txt)", "All Files (*)"}},
+        {"Bitmap Files (*.bmp;*.dib)|*.bmp;*.dib||",                 {"Bitmap Files (*.bmp *.dib)"}},
+        {"Keyboard Map|*.kmp||",                                     {"Keyboard Map (*.kmp)"}},
+        {"History (*.txt)|*.txt|",                                   {"History (*.txt)"}},
+        {"",                                                         {}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(QtNameFilters(c.filter), c.expected) << c.filter;
+}
+
+TEST(FileDialogs, OptionsAreAppliedToTheDialog)
+{
+    QFileDialog save;
+    FileDialogOptions o;
+    o.title = "Save As";
+    o.filter = "Text Files (*.txt)|*.txt||";
+    o.defaultExtension = "txt";
+    o.initialDirectory = QDir::tempPath().toStdString();
+    o.overwritePrompt = true;
+    QtPrompts::configure(save, o, true);
+    EXPECT_EQ(save.windowTitle(), "Save As");
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.defaultSuffix(), "txt");
+    EXPECT_EQ(save.nameFilters(), QStringList{"Text Files (*.txt)"});
+    EXPECT_EQ(QDir(save.directory()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+
+    QFileDialog open;
+    o.overwritePrompt = false;
+    QtPrompts::configure(open, o, false);
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(open.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(QtTimersTest, TicksArriveByIdAndStopWhenStopped)
+{
+    QtTimers timers;
+    std::vector<int> ticks;
+    timers.setHandler([&](int id) { ticks.push_back(id); });
+    timers.start(2, 10);
+    QTest::qWait(55);
+    timers.stop(2);
+    size_t counted = ticks.size();
+    EXPECT_GE(counted, 3u);
+    EXPECT_TRUE(std::all_of(ticks.begin(), ticks.end(), [](int id) { return id == 2; }));
+    QTest::qWait(40);
+    EXPECT_EQ(ticks.size(), counted);
+    EXPECT_FALSE(timers.isRunning(2));
+    timers.start(7, 10);  // no such timer
+    EXPECT_FALSE(timers.isRunning(7));
+}
+
+TEST(QtTimersTest, TicksKeepComingInANestedModalLoop)
+{
+    QtTimers timers;
+    int ticks = 0;
+    timers.setHandler([&](int id) { ticks += id == 3; });
+    timers.start(3, 10);
+    QEventLoop nested;
+    QTimer::singleShot(80, &nested, &QEventLoop::quit);
+    nested.exec();
+    EXPECT_GE(ticks, 4);
+}
+
+TEST(QtClockTest, SleepBlocksForItsTimeAndTheTickCountFollows)
+{
+    QtClock clock;
+    uint32_t before = clock.tickCount();
+    QElapsedTimer wall;
+    wall.start();
+    clock.sleep(60);
+    EXPECT_GE(wall.elapsed(), 60);
+    EXPECT_GE(clock.tickCount() - before, 60u);
+    LocalDateTime now = clock.localTime();
+    EXPECT_EQ(now.year, QDate::currentDate().year());
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+}
+
+TEST(HelpViewerTest, ShowsTheHelpDocumentOrSaysItIsMissing)
+{
+    HelpViewer viewer;
+    viewer.showDocument(QT_TESTCASE_SOURCEDIR "/../data/PIMWICK.HLP");
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.browser()->documentTitle(), "Pim, help me!");
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains("Where your files are kept"));
+    viewer.showDocument("no-such-file.hlp");
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains("was not found"));
+}
