@@ -1,0 +1,34 @@
+// The "User Defined Keyset" dialog: the characters to practise, typed by the learner.
+#pragma once
+#include "app/dialogs.h"
+
+#include <QDialog>
+#include <optional>
+
+class PictureFonts;
+class PictureFontEdit;
+class QCheckBox;
+class QPlainTextEdit;
+
+class UserKeySetDialog : public QDialog {
+public:
+    static constexpr int MaxCharacters = 255;
+    static constexpr int PictureFontCapacity = 95;
+
+    // With a picture font, the edit box is the picture-font box of 95 characters.
+    UserKeySetDialog(QWidget* parent, const PictureFonts* pictureFont);
+    UserKeySetResult result() const { return m_result; }
+
+    void accept() override;  // takes the controls' values, then closes
+    QPlainTextEdit* edit() const { return m_edit; }
+
+private:
+    std::string editText() const;
+
+    QPlainTextEdit* m_edit = nullptr;
+    PictureFontEdit* m_pictureEdit = nullptr;
+    QCheckBox* m_includeEnter = nullptr;
+    UserKeySetResult m_result;
+};
+
+std::optional<UserKeySetResult> RunUserKeySetDialog(QWidget* parent, const PictureFonts* pictureFont);

@@ -1,0 +1,27 @@
+// The "User Defined Speed" dialog: a scroll bar for the interval between two keys.
+#pragma once
+#include "typing/speed_bar.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLineEdit;
+class QScrollBar;
+
+class UserSpeedDialog : public QDialog {
+public:
+    explicit UserSpeedDialog(QWidget* parent);
+    int value() const { return m_stepper.value(); }
+    QScrollBar* scrollBar() const { return m_bar; }
+
+private:
+    void onAction(int action);
+    void onReleased();
+    void show();
+
+    SpeedBarStepper m_stepper;
+    QScrollBar* m_bar = nullptr;
+    QLineEdit* m_seconds = nullptr;
+};
+
+std::optional<int> RunUserSpeedDialog(QWidget* parent);

@@ -1,0 +1,107 @@
+// The typing class's dialogs as widgets: the key-set box, the speed bar and the hand note.
+#include "app/game.h"
+#include "doubles/fake_platform.h"
+#include "keyboard/picture_font_edit_widget.h"
+#include "keyboard/picture_fonts.h"
+#include "typing/hand_note_dialog.h"
+#include "typing/user_key_set_dialog.h"
+#include "typing/user_speed_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(UserKeySetDialog, ReturnsTheTypedCharactersAndTheEnterBox)
+{
+    UserKeySetDialog dialog(nullptr, nullptr);
+    auto* edit = dialog.findChild<QPlainTextEdit*>("1003");
+    auto* enter = dialog.findChild<QCheckBox*>("1074");
+    ASSERT_TRUE(edit && enter);
+    EXPECT_EQ(enter->text(), " include ENTER key");
+    edit->setFocus();
+    QTest::keyClicks(edit, "a b");
+    edit->insertPlainText(QString::fromUtf8("\xc3\xa9"));  // é is one Windows-1252 byte
+    enter->setChecked(true);
+    dialog.accept();
+    EXPECT_EQ(dialog.result().keys, "a b\xe9");
+    EXPECT_TRUE(dialog.result().includeEnter);
+}
+
+TEST(UserKeySetDialog, HoldsAtMost255CharactersAndALineBreakIsTheEnterKey)
+{
+    UserKeySetDialog dialog(nullptr, nullptr);
+    auto* edit = dialog.findChild<QPlainTextEdit*>("1003");
+    edit->setPlainText(QString(300, 'k'));
+    EXPECT_EQ(edit->toPlainText().size(), 255);
+    edit->setPlainText("a\nb");
+    dialog.accept();
+    EXPECT_EQ(dialog.result().keys, "a\rb");
+}
+
+TEST(UserKeySetDialog, UsesThePictureFontBoxOfNinetyFiveWhileAPictureFontIsActive)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    UserKeySetDialog dialog(nullptr, &game.pictureFonts());
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(), nullptr);
+    auto* box = dialog.findChild<PictureFontEdit*>("1003");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->model().limit(), UserKeySetDialog::PictureFontCapacity);
+}
+
+TEST(UserSpeedDialog, OpensAtOneSecondAndStepsByTenths)
+{
+    UserSpeedDialog dialog(nullptr);
+    auto* bar = dialog.findChild<QScrollBar*>("1034");
+    auto* seconds = dialog.findChild<QLineEdit*>("1030");
+    ASSERT_TRUE(bar && seconds);
+    EXPECT_TRUE(seconds->isReadOnly());
+    EXPECT_EQ(bar->minimum(), 100);
+    EXPECT_EQ(bar->maximum(), 10000);
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(seconds->text(), " 1.0");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(dialog.value(), 1100);
+    EXPECT_EQ(seconds->text(), " 1.1");
+    for (int i = 0; i < 20; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(dialog.value(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(seconds->text(), " 0.1");
+}
+
+TEST(UserSpeedDialog, AThumbDroppedAt2345EndsAt2300)
+{
+    UserSpeedDialog dialog(nullptr);
+    auto* bar = dialog.findChild<QScrollBar*>("1034");
+    bar->setSliderDown(true);
+    bar->setSliderPosition(2345);
+    EXPECT_EQ(dialog.value(), 1000);  // dragging alone changes nothing
+    bar->setSliderDown(false);
+    EXPECT_EQ(dialog.value(), 2300);
+    EXPECT_EQ(bar->value(), 2300);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("1030")->text(), " 2.3");
+}
+
+TEST(HandNoteDialog, ExplainsTheDrawingAndClosesWithISee)
+{
+    HandNoteDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Dialog");
+    auto* label = dialog.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().startsWith("The hand-drawing only suggests which finger to use."));
+    auto* button = dialog.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "I see !");
+    dialog.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+}  // namespace
