@@ -2,6 +2,8 @@
 #include "platform/qt/qt_popup_host.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +29,8 @@ public:
     Size clientSize() const override { return {120, 80}; }
     void paint(PopupContext& ctx) override
     {
+        if (resizeTo.width > 0)
+            ctx.resize(resizeTo);
         ctx.canvas().fillRect({0, 0, 120, 80}, Colours::Red);
         ctx.flush();
         ctx.startTimer(5, 20);
@@ -49,11 +53,17 @@ public:
         keys.push_back(ch);
         ctx.close();
     }
+    void doubleClick(PopupContext& ctx, int x, int y) override
+    {
+        doubleClicks.push_back({x, y});
+        ctx.close();
+    }
 
     std::function<void(int tick)> onTick;
+    Size resizeTo;
     int closeAfterTicks = 1000;
     std::vector<int> timerIds;
-    std::vector<QPoint> clicks;
+    std::vector<QPoint> clicks, doubleClicks;
     std::vector<uint8_t> keys;
 };
 
@@ -73,9 +83,10 @@ protected:
 };
 }  // namespace
 
-TEST_F(PopupHostTest, ShowsTheCanvasAtTheClientSizeAndTicksUntilClosed)
+TEST_F(PopupHostTest, ShowsTheCanvasAtTheClientSizeCentredOnTheScreenAndTicksUntilClosed)
 {
     QSize size;
+    QPoint middle;
     QRgb centre = 0;
     popup.closeAfterTicks = 3;
     popup.onTick = [&](int tick) {
@@ -84,10 +95,13 @@ TEST_F(PopupHostTest, ShowsTheCanvasAtTheClientSizeAndTicksUntilClosed)
         QWidget* w = openPopupWindow();
         ASSERT_NE(w, nullptr);
         size = w->size();
+        middle = w->geometry().center();
         centre = w->grab().toImage().pixel(60, 40);
     };
     host.runModal(popup);
     EXPECT_EQ(size, QSize(120, 80));
+    QPoint screenMiddle = game.screen()->geometry().center();
+    EXPECT_LE((middle - screenMiddle).manhattanLength(), 2);
     EXPECT_EQ(QColor(centre), QColor(Qt::red));
     EXPECT_EQ(popup.timerIds, (std::vector<int>{5, 5, 5}));
     EXPECT_EQ(openPopupWindow(), nullptr);
@@ -121,6 +135,25 @@ TEST_F(PopupHostTest, ClicksArriveInClientCoordinates)
     host.runModal(popup);
     ASSERT_EQ(popup.clicks.size(), 1u);
     EXPECT_EQ(popup.clicks[0], QPoint(30, 41));
+}
+
+TEST_F(PopupHostTest, APopupMayResizeItsWindowAndGetsDoubleClicks)
+{
+    QSize size;
+    popup.resizeTo = {200, 100};
+    popup.onTick = [&](int tick) {
+        if (tick != 1)
+            return;
+        size = openPopupWindow()->size();
+        QWidget* w = openPopupWindow();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(150, 90), w->mapToGlobal(QPointF(150, 90)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+    };
+    host.runModal(popup);
+    EXPECT_EQ(size, QSize(200, 100));
+    EXPECT_TRUE(popup.clicks.empty());
+    EXPECT_EQ(popup.doubleClicks, (std::vector<QPoint>{{150, 90}}));
 }
 
 TEST_F(PopupHostTest, EscapeIsAnOrdinaryKeyForThePopup)
