@@ -153,6 +153,9 @@ int FluidSynthMidiOut::sampleRate() const
 int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->driver ? PeriodSize * Periods : 0; }
 std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driverName; }
 
+// No SoundFont is the "no MIDI output device" case. A SoundFont but neither
+// audio driver starting (no PulseAudio server and no ALSA card, as on a
+// headless machine) is the mapper opened without a port. Both leave no output.
 std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts)
 {
     std::optional<std::string> soundFont = FindSoundFont(StandardSoundFontFolders());
