@@ -48,10 +48,19 @@ QImage PlaceholderArt(const ResourceRow& row)
     return img;
 }
 
+QImage WithMascot(const QImage& bare, const QString& sourceDir)
+{
+    QImage field = bare;
+    QPainter p(&field);
+    p.drawImage(280, 0, RenderSvg(sourceDir + "/svg/196.svg", 70, 40));
+    return field;
+}
+
 std::function<QImage(const ArtContext&)> FindGenerator(const QString& name)
 {
     static const std::map<QString, std::function<QImage(const ArtContext&)>> generators = {
-        {"play_field", [](const ArtContext& c) { return DrawPlayField(c.sourceDir); }},
+        {"play_field_bare", [](const ArtContext& c) { return DrawPlayField(c.sourceDir); }},
+        {"play_field", [](const ArtContext& c) { return WithMascot(c.playFieldBare, c.sourceDir); }},
         {"level_patch", [](const ArtContext& c) { return c.playField.copy(LevelPatchRect()); }},
         {"accuracy_patch", [](const ArtContext& c) { return c.playField.copy(AccuracyPatchRect()); }},
         {"glyph_font", [](const ArtContext&) { return DrawGlyphFont(); }},

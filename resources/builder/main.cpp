@@ -69,7 +69,8 @@ int build(const Options& opt)
     QDir().mkpath(opt.outDir + "/bmp");
     QDir().mkpath(opt.dataDir);
     Palette shared = Palette::shared();
-    ArtContext context{opt.sourceDir, {}};
+    ArtContext context{opt.sourceDir, {}, {}};
+    context.playFieldBare = FindGenerator("play_field_bare")(context);
     context.playField = FindGenerator("play_field")(context);
 
     QStringList missing;
@@ -86,7 +87,7 @@ int build(const Options& opt)
         QImage art = artFor(row, context, opt, missing);
         if (art.isNull())
             continue;
-        EncodedResource enc = EncodeResource(row, art, backdropFor(row, context.playField), shared);
+        EncodedResource enc = EncodeResource(row, art, backdropFor(row, context.playFieldBare), shared);
         if (row.imageId)
             store(row.imageId, enc.image);
         if (row.maskId)

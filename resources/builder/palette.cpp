@@ -15,8 +15,8 @@ constexpr int Ramps[][3] = {
     {190, 128, 70}, {156, 100, 52}, {118, 72, 36}, {86, 50, 26}, {222, 170, 110}, {60, 36, 20},
     // grass and sky
     {132, 204, 96}, {104, 176, 76}, {176, 226, 244}, {132, 196, 236}, {96, 160, 220}, {60, 100, 170},
-    // deep night blue of the status boxes' frames and an ink purple for outlines
-    {24, 30, 64}, {46, 34, 70},
+    // deep night blue of the status boxes' frames and an the brown ink of outlines
+    {24, 30, 64}, {74, 53, 39},
 };
 constexpr int RampCount = int(std::size(Ramps));
 constexpr int CubeLevels = 6;

@@ -1,26 +1,147 @@
 // The play-field picture: background, mascot frame, status boxes, carrots, buttons panel and keyboard.
 #include "play_field.h"
 
-#include "keyboard/keyboard_layout_map.h"
+#include "art_sources.h"
+#include "art_style.h"
+#include "keyboard_art.h"
 
-#include <QPainter>
+namespace {
+// Status boxes (left, top, right, bottom) with the label drawn at their left end.
+struct StatusBox {
+    QRect box;
+    const char* label;
+};
+const StatusBox StatusBoxes[] = {
+    {QRect(QPoint(433, 412), QPoint(592, 437)), "Accuracy %"},
+    {QRect(QPoint(98, 412), QPoint(256, 437)), "Level"},
+    {QRect(QPoint(422, 71), QPoint(615, 94)), "High Score"},
+    {QRect(QPoint(18, 71), QPoint(213, 94)), "Score"},
+};
+constexpr int LivesLeft = 25, LivesTop = 117, LivesRight = 625, LivesBottom = 184, LifeCell = 100;
+
+void drawCloud(QPainter& p, double x, double y, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink::SkyLight);
+    p.drawEllipse(QPointF(x + 2, y + 3), 34 * s, 13 * s);
+    p.setBrush(Ink::White);
+    for (auto [dx, dy, r] : {std::tuple{-18.0, 2.0, 11.0}, {0.0, -5.0, 15.0}, {17.0, 0.0, 12.0}, {30.0, 4.0, 8.0}})
+        p.drawEllipse(QPointF(x + dx * s, y + dy * s), r * s, r * s);
+    p.drawRoundedRect(QRectF(x - 26 * s, y, 62 * s, 11 * s), 5 * s, 5 * s);
+}
+
+void drawScenery(QPainter& p)
+{
+    p.fillRect(QRect(0, 0, 640, 450), Ink::Sky);
+    drawCloud(p, 70, 30, 1.0);
+    drawCloud(p, 560, 24, 0.9);
+    drawCloud(p, 200, 14, 0.6);
+    drawCloud(p, 450, 40, 0.55);
+    // rolling hills behind the carrots, then the meadow of the keyboard
+    QPainterPath hills;
+    hills.moveTo(0, 150);
+    hills.cubicTo(120, 120, 220, 170, 330, 145);
+    hills.cubicTo(440, 120, 540, 165, 640, 140);
+    hills.lineTo(640, 450);
+    hills.lineTo(0, 450);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink::GrassDark);
+    p.drawPath(hills);
+    p.setBrush(Ink::Grass);
+    p.drawRect(QRect(0, 190, 640, 260));
+    QPainterPath edge;
+    edge.moveTo(0, 192);
+    for (int x = 0; x <= 640; x += 40)
+        edge.quadTo(x + 20, 184, x + 40, 192);
+    edge.lineTo(640, 200);
+    edge.lineTo(0, 200);
+    p.drawPath(edge);
+}
+
+void drawTitles(QPainter& p)
+{
+    OutlinedText(p, QRectF(10, 4, 212, 60), "Pimwick's", 34, Ink::Orange, Ink::Outline, 5);
+    OutlinedText(p, QRectF(414, 4, 212, 60), "Razire Vadid", 30, Ink::Fur, Ink::Outline, 5);
+}
+
+void drawStatusBox(QPainter& p, const StatusBox& s)
+{
+    QRectF frame = QRectF(s.box).adjusted(-4.5, -4.5, 5.5, 5.5);
+    Panel(p, frame.translated(1.5, 1.5), 7, Ink::Outline, Ink::Outline, 0);
+    Panel(p, frame, 7, Ink::Wood, Ink::Outline, 1.4);
+    p.fillRect(s.box, Ink::Black);
+    p.setFont(LabelFont(13));
+    p.setPen(Ink::Cream);
+    p.drawText(QRect(s.box.left() + 7, s.box.top(), 100, s.box.height()), Qt::AlignLeft | Qt::AlignVCenter, s.label);
+}
+
+void drawLivesStrip(QPainter& p, const QString& sourceDir)
+{
+    QRectF frame(LivesLeft - 4.5, LivesTop - 4.5, LivesRight - LivesLeft + 9, LivesBottom - LivesTop + 9);
+    Panel(p, frame.translated(1.5, 1.5), 9, Ink::Outline, Ink::Outline, 0);
+    Panel(p, frame, 9, Ink::Wood, Ink::Outline, 1.4);
+    p.fillRect(QRect(LivesLeft, LivesTop, LivesRight - LivesLeft, LivesBottom - LivesTop), Ink::Black);
+    QImage carrot = RenderSvg(sourceDir + "/svg/parts/carrot.svg", 84, 60);
+    for (int cell = 0; cell < 6; ++cell)
+        p.drawImage(LivesLeft + LifeCell * cell + 8, LivesTop + 4, carrot);
+}
+
+// The wooden frame at the top centre: the mascot's window and the big character box.
+void drawMascotFrame(QPainter& p)
+{
+    QRectF board(238.5, -12.5, 153, 122);
+    Panel(p, board.translated(2, 2), 14, Ink::Outline, Ink::Outline, 0);
+    Panel(p, board, 14, Ink::Wood, Ink::Outline, 1.6);
+    Panel(p, QRectF(268.5, -8.5, 93, 52), 12, Ink::SkyLight, Ink::WoodDeep, 1.4);
+    Panel(p, QRectF(289.5, 43.5, 57, 60), 6, Ink::Gold, Ink::Outline, 1.4);
+    p.fillRect(QRect(294, 48, 48, 50), Ink::Black);
+    // the long ears, continued outside the face picture at (280, 0)
+    for (int side = 0; side < 2; ++side) {
+        p.save();
+        if (side == 1) {
+            p.translate(630, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath ear;
+        ear.moveTo(284, 5);
+        ear.cubicTo(268, 4, 254, 8, 248, 20);
+        ear.cubicTo(243, 30, 243, 42, 249, 47);
+        ear.cubicTo(256, 50, 258, 40, 261, 31);
+        ear.cubicTo(265, 21, 273, 15, 284, 15);
+        ear.closeSubpath();
+        p.setPen(QPen(Ink::Outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(246, 234, 218));
+        p.drawPath(ear);
+        QPainterPath inner;
+        inner.moveTo(284, 8.5);
+        inner.cubicTo(270, 8, 259, 12, 254, 22);
+        inner.cubicTo(250, 30, 250, 38, 252, 42);
+        inner.cubicTo(256, 38, 257, 31, 260, 25);
+        inner.cubicTo(265, 16, 274, 12.5, 284, 12);
+        inner.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink::Pink);
+        p.drawPath(inner);
+        p.restore();
+    }
+}
+}  // namespace
 
 QRect LevelPatchRect() { return QRect(87, 400, 181, 45); }
 QRect AccuracyPatchRect() { return QRect(421, 400, 183, 45); }
 
-QImage DrawPlayField(const QString&)
+QImage DrawPlayField(const QString& sourceDir)
 {
     QImage img(640, 450, QImage::Format_ARGB32);
-    img.fill(qRgb(132, 196, 236));
     QPainter p(&img);
-    KeyboardLayoutMap map;
-    BuildBuiltInLayout(map);
-    for (int k = 1; k < map.keyCount(); ++k) {
-        const KeyMapEntry& e = map.entries[size_t(k)];
-        p.fillRect(QRect(e.x, e.y, 40, 50), QColor(190, 128, 70));
-        p.fillRect(QRect(e.x + 9, e.y + 24, 24, 24), QColor(24, 30, 64));
-    }
-    for (QRect box : {QRect(433, 412, 160, 26), QRect(98, 412, 159, 26), QRect(422, 71, 194, 24), QRect(18, 71, 196, 24)})
-        p.fillRect(box, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawScenery(p);
+    drawTitles(p);
+    for (const StatusBox& s : StatusBoxes)
+        drawStatusBox(p, s);
+    drawLivesStrip(p, sourceDir);
+    drawMascotFrame(p);
+    DrawKeyboard(p);
     return img;
 }
