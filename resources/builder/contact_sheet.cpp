@@ -103,21 +103,23 @@ QImage PlayFieldSheet(const DecodedResources& res)
     drawSprite(field, res, 146, 176, bad.x, bad.y + 10);
     drawCharacter(field, bad.x + 12, bad.y + 20, 20, 24, 18, Qt::yellow, "m");
 
-    QImage sheet(640 * 2 + 30, 450, QImage::Format_RGB32);
-    sheet.fill(QColor(70, 70, 80));
-    QPainter painter(&sheet);
-    painter.drawImage(0, 0, field);
-    // Second view: each hand drawing at a key of its finger, to check the fingertips.
-    QImage hands = res.at(117).convertToFormat(QImage::Format_RGB32);
+    // Beside it, each hand drawing at a key of its finger, to check the fingertips.
     const char keys[8] = {'g', 'e', 'w', 'q', 'y', 'i', 'o', '/'};
     const int dx[8] = {-115, -120, -90, -40, 5, 10, -15, -67};
     const int dy[8] = {62, 64, 64, 59, 62, 64, 64, 59};
     const int masks[8] = {147, 148, 149, 150, 154, 155, 156, 157};
+    constexpr int PanelW = 230, PanelH = 230;
+    QImage sheet(640 + 20 + 4 * PanelW, std::max(450, 2 * PanelH), QImage::Format_RGB32);
+    sheet.fill(QColor(70, 70, 80));
+    QPainter painter(&sheet);
+    painter.drawImage(0, 0, field);
     for (int i = 0; i < 8; ++i) {
+        QImage hands = res.at(117).convertToFormat(QImage::Format_RGB32);
         KeyLookupRecord k = key(keys[i]);
         drawSprite(hands, res, 166, 167, k.x, k.y);
         drawSprite(hands, res, 0, masks[i], k.x + dx[i], k.y + dy[i]);
+        QRect crop(k.x + 20 - PanelW / 2, k.y - 10, PanelW, PanelH);
+        painter.drawImage(QPoint(660 + (i % 4) * PanelW, (i / 4) * PanelH), hands.copy(crop));
     }
-    painter.drawImage(640 + 30, 0, hands);
     return sheet;
 }

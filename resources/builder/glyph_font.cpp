@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <stdexcept>
 
@@ -36,32 +37,64 @@ constexpr Symbol Symbols[] = {
 };
 static_assert(std::size(Symbols) == 41, "37 Zhuyin letters and 4 tone marks");
 
-QFont symbolFont()
+// The letters come from WenQuanYi Micro Hei; its four tone marks are blank outlines,
+// so those are taken from Liberation Sans.
+constexpr const char* LetterFace = "WenQuanYi Micro Hei";
+constexpr const char* ToneFace = "Liberation Sans";
+
+bool isToneMark(char16_t code) { return code < 0x3000; }
+
+QFont symbolFont(const char* face)
 {
-    QFont f("WenQuanYi Micro Hei");
+    QFont f(face);
     f.setPixelSize(28);
     f.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(f).family() != "WenQuanYi Micro Hei")
-        throw std::runtime_error("font WenQuanYi Micro Hei (fonts-wqy-microhei) is not installed");
+    if (QFontInfo(f).family() != face)
+        throw std::runtime_error(std::string("font ") + face + " is not installed");
     return f;
 }
 
-void requireGlyph(const QRawFont& raw, char16_t code)
+// A real glyph: not the missing-glyph index 0, and with an outline to draw.
+void requireGlyph(const QFont& font, char16_t code)
 {
-    QString s{QChar(code)};
-    QList<quint32> glyphs = raw.glyphIndexesForString(s);
-    if (glyphs.isEmpty() || glyphs[0] == 0)
-        throw std::runtime_error("WenQuanYi Micro Hei has no glyph for U+" + QString::number(code, 16).toStdString());
+    QRawFont raw = QRawFont::fromFont(font);
+    QList<quint32> glyphs = raw.glyphIndexesForString(QString{QChar(code)});
+    if (glyphs.isEmpty() || glyphs[0] == 0 || raw.pathForGlyph(glyphs[0]).isEmpty())
+        throw std::runtime_error(font.family().toStdString() + " has no glyph for U+" +
+                                 QString::number(code, 16).toStdString());
+}
+
+// The glyph's outline centred on its ink in the cell; the small tone marks are
+// enlarged so that they still read when the cell is drawn at 14 pixels.
+QPainterPath centredGlyph(const QFont& font, char16_t code, const QRect& cell)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, QString(QChar(code)));
+    QRectF ink = path.boundingRect();
+    if (isToneMark(code)) {
+        constexpr double ToneScale = 2.2;
+        path = QTransform::fromScale(ToneScale, ToneScale).map(path);
+        ink = path.boundingRect();
+    }
+    path.translate(QRectF(cell).center() - ink.center());
+    return path;
 }
 
 void drawShiftedGrid(QPainter& p)
 {
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
     for (int key = 1; key <= 49; ++key) {
         QRect cell = GlyphCellRect(key).translated(0, ShiftedRows);
-        // Lines in the two-pixel gaps, so the cells themselves stay blank.
-        p.drawRect(cell.adjusted(-1, -1, 0, 0));
+        // Lines in the gaps between cells, so the cells themselves stay blank.
+        int l = cell.left() - 1, t = cell.top() - 1, r = cell.left() + CellSize, b = cell.top() + CellSize;
+        p.drawLine(l, t, r, t);
+        p.drawLine(l, b, r, b);
+        p.drawLine(l, t, l, b);
+        p.drawLine(r, t, r, b);
     }
+    p.setRenderHint(QPainter::Antialiasing, true);
     QFont f("Liberation Sans");
     f.setBold(true);
     f.setPixelSize(15);
@@ -85,15 +118,16 @@ QImage DrawGlyphFont()
 {
     QImage img(522, 288, QImage::Format_ARGB32);
     img.fill(Qt::white);
-    QFont font = symbolFont();
-    QRawFont raw = QRawFont::fromFont(font);
+    QFont letters = symbolFont(LetterFace), tones = symbolFont(ToneFace);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
-    p.setPen(Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
     for (const Symbol& s : Symbols) {
-        requireGlyph(raw, s.code);
-        p.drawText(GlyphCellRect(s.keyIndex), Qt::AlignCenter, QString(QChar(s.code)));
+        const QFont& font = isToneMark(s.code) ? tones : letters;
+        requireGlyph(font, s.code);
+        p.drawPath(centredGlyph(font, s.code, GlyphCellRect(s.keyIndex)));
     }
     drawShiftedGrid(p);
     return img;

@@ -25,8 +25,8 @@ void drawNest(QPainter& p, const KeyMapEntry& e)
     p.drawLine(QPointF(plate.left() + 7, plate.top() + 2), QPointF(plate.right() - 7, plate.top() + 2));
     // the burrow where the character shows: dark, so white, yellow and cyan read well
     QRectF hollow(e.x + HollowLeft, e.y + HollowTop, HollowWidth, HollowHeight);
-    Panel(p, hollow.adjusted(-1, -1, 1, 1), 7, Ink::WoodDeep, Ink::WoodDeep, 0);
-    Panel(p, hollow, 6, Ink::Burrow, Ink::Burrow, 0);
+    Panel(p, hollow.adjusted(-1, -1, 1, 1), 5, Ink::WoodDeep, Ink::WoodDeep, 0);
+    Panel(p, hollow, 4, Ink::Burrow, Ink::Burrow, 0);
     // the printed label under the burrow
     p.setFont(LabelFont(12));
     p.setPen(Ink::Outline);

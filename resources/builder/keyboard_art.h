@@ -6,7 +6,7 @@
 // Geometry of a nest relative to its key's top-left corner (x, y of the layout entry).
 namespace Nest {
 constexpr int PlateLeft = -1, PlateTop = 19, PlateWidth = 39, PlateHeight = 51;
-constexpr int HollowLeft = 4, HollowTop = 22, HollowWidth = 30, HollowHeight = 30;
+constexpr int HollowLeft = 4, HollowTop = 22, HollowWidth = 30, HollowHeight = 31;
 constexpr int LabelTop = 53, LabelHeight = 16;
 }  // namespace Nest
 

@@ -12,7 +12,7 @@ struct StatusBox {
     const char* label;
 };
 const StatusBox StatusBoxes[] = {
-    {QRect(QPoint(433, 412), QPoint(592, 437)), "Accuracy %"},
+    {QRect(QPoint(433, 412), QPoint(592, 437)), "Accuracy"},
     {QRect(QPoint(98, 412), QPoint(256, 437)), "Level"},
     {QRect(QPoint(422, 71), QPoint(615, 94)), "High Score"},
     {QRect(QPoint(18, 71), QPoint(213, 94)), "Score"},
