@@ -71,7 +71,7 @@ SettingsRecord ParseSettings(const Bytes& data)
 
 Bytes SerializeSettings(const SettingsRecord& rec)
 {
-    ByteWriter w(size_t(SettingsRecord::FileSize));
+    ByteWriter w(static_cast<size_t>(SettingsRecord::FileSize));
     w.bytes(at(F::Signature), rec.signature);
     w.i16(at(F::Reserved40), rec.reserved40);
     w.bytes(at(F::Reserved42), rec.reserved42);

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 struct CellRow {
@@ -62,29 +64,31 @@ void StretchGlyph(Canvas& dst, const Rect& d, const Canvas& glyphs, const Rect& 
     const QImage& src = glyphs.image();
     QImage& out = dst.image();
     const QRgb inkRgb = qRgb(ink.red, ink.green, ink.blue), paperRgb = qRgb(paper.red, paper.green, paper.blue);
-    auto isInk = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < src.width() && y < src.height() &&
-               (reinterpret_cast<const QRgb*>(src.constScanLine(y))[x] & 0x00FFFFFFu) == 0;
-    };
+    // The source columns each target column covers, clipped to the glyph bitmap.
+    std::vector<std::pair<int, int>> columns(size_t(d.width()));
+    for (int x = 0; x < d.width(); ++x) {
+        int x0 = s.left + x * s.width() / d.width();
+        int x1 = std::max(x0 + 1, s.left + (x + 1) * s.width() / d.width());
+        columns[size_t(x)] = {std::max(x0, 0), std::min(x1, src.width())};
+    }
     for (int y = 0; y < d.height(); ++y) {
         int ty = d.top + y;
         if (ty < 0 || ty >= out.height())
             continue;
         int y0 = s.top + y * s.height() / d.height();
         int y1 = std::max(y0 + 1, s.top + (y + 1) * s.height() / d.height());
+        y0 = std::max(y0, 0), y1 = std::min(y1, src.height());
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(ty));
-        for (int x = 0; x < d.width(); ++x) {
-            int tx = d.left + x;
-            if (tx < 0 || tx >= out.width())
-                continue;
-            int x0 = s.left + x * s.width() / d.width();
-            int x1 = std::max(x0 + 1, s.left + (x + 1) * s.width() / d.width());
+        for (int x = std::max(0, -d.left); x < d.width() && d.left + x < out.width(); ++x) {
             bool inked = false;
-            for (int sy = y0; sy < y1 && !inked; ++sy)
-                for (int sx = x0; sx < x1 && !inked; ++sx)
-                    inked = isInk(sx, sy);
+            for (int sy = y0; sy < y1 && !inked; ++sy) {
+                auto* srcRow = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+                for (int sx = columns[size_t(x)].first; sx < columns[size_t(x)].second && !inked; ++sx)
+                    inked = (srcRow[sx] & 0x00FFFFFFu) == 0;
+            }
             QRgb v = inked ? inkRgb : paperRgb;
-            row[tx] = rop == GlyphRop::Or ? (row[tx] | v) : v;
+            QRgb& target = row[d.left + x];
+            target = rop == GlyphRop::Or ? (target | v) : v;
         }
     }
 }
