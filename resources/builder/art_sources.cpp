@@ -4,6 +4,7 @@
 #include "glyph_font.h"
 #include "hands.h"
 #include "play_field.h"
+#include "title_picture.h"
 
 #include <QFile>
 #include <QPainter>
@@ -63,6 +64,8 @@ std::function<QImage(const ArtContext&)> FindGenerator(const QString& name)
         {"play_field", [](const ArtContext& c) { return WithMascot(c.playFieldBare, c.sourceDir); }},
         {"level_patch", [](const ArtContext& c) { return c.playField.copy(LevelPatchRect()); }},
         {"accuracy_patch", [](const ArtContext& c) { return c.playField.copy(AccuracyPatchRect()); }},
+        {"title_picture_bare", [](const ArtContext& c) { return DrawTitlePictureBare(c.sourceDir); }},
+        {"title_picture", [](const ArtContext& c) { return DrawTitlePicture(c.titleBare, c.sourceDir); }},
         {"glyph_font", [](const ArtContext&) { return DrawGlyphFont(); }},
         {"hand_left_index", [](const ArtContext&) { return DrawHand(0); }},
         {"hand_left_middle", [](const ArtContext&) { return DrawHand(1); }},

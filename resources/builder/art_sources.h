@@ -10,6 +10,7 @@ struct ArtContext {
     QString sourceDir;         // resources/
     QImage playField;          // the finished play field (ARGB), once drawn
     QImage playFieldBare;      // the same before the mascot's face is put in
+    QImage titleBare;          // the title picture before the face is put in
 };
 
 // An SVG rendered at the given size on a transparent background; null if the file is missing.

@@ -5,6 +5,7 @@
 #include "data_files.h"
 #include "dib_writer.h"
 #include "encode.h"
+#include "title_picture.h"
 #include "keypad_files.h"
 #include "racing_sheet.h"
 
@@ -31,11 +32,16 @@ constexpr Place Places[] = {
     {112, 7, 334}, {116, 7, 334}, {152, 8, 366}, {153, 8, 366}, {197, 8, 366}, {198, 8, 366},
 };
 
-QImage backdropFor(const ResourceRow& row, const QImage& playField)
+constexpr int BlinkPicture = 138;
+
+QImage backdropFor(const ResourceRow& row, const ArtContext& context)
 {
     for (const Place& pl : Places)
         if (pl.id == row.imageId)
-            return playField.copy(pl.x, pl.y, row.width, row.height);
+            return context.playFieldBare.copy(pl.x, pl.y, row.width, row.height);
+    // the blink picture replaces the face on the title picture
+    if (row.imageId == BlinkPicture)
+        return context.titleBare.copy(TitleFaceAt.x(), TitleFaceAt.y(), row.width, row.height);
     return {};
 }
 
@@ -69,8 +75,9 @@ int build(const Options& opt)
     QDir().mkpath(opt.outDir + "/bmp");
     QDir().mkpath(opt.dataDir);
     Palette shared = Palette::shared();
-    ArtContext context{opt.sourceDir, {}, {}};
+    ArtContext context{opt.sourceDir, {}, {}, {}};
     context.playFieldBare = FindGenerator("play_field_bare")(context);
+    context.titleBare = FindGenerator("title_picture_bare")(context);
     context.playField = FindGenerator("play_field")(context);
 
     QStringList missing;
@@ -87,7 +94,7 @@ int build(const Options& opt)
         QImage art = artFor(row, context, opt, missing);
         if (art.isNull())
             continue;
-        EncodedResource enc = EncodeResource(row, art, backdropFor(row, context.playFieldBare), shared);
+        EncodedResource enc = EncodeResource(row, art, backdropFor(row, context), shared);
         if (row.imageId)
             store(row.imageId, enc.image);
         if (row.maskId)

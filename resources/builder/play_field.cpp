@@ -4,6 +4,7 @@
 #include "art_sources.h"
 #include "art_style.h"
 #include "keyboard_art.h"
+#include "mascot_parts.h"
 
 namespace {
 // Status boxes (left, top, right, bottom) with the label drawn at their left end.
@@ -95,35 +96,7 @@ void drawMascotFrame(QPainter& p)
     Panel(p, QRectF(268.5, -8.5, 93, 52), 12, Ink::SkyLight, Ink::WoodDeep, 1.4);
     Panel(p, QRectF(289.5, 43.5, 57, 60), 6, Ink::Gold, Ink::Outline, 1.4);
     p.fillRect(QRect(294, 48, 48, 50), Ink::Black);
-    // the long ears, continued outside the face picture at (280, 0)
-    for (int side = 0; side < 2; ++side) {
-        p.save();
-        if (side == 1) {
-            p.translate(630, 0);
-            p.scale(-1, 1);
-        }
-        QPainterPath ear;
-        ear.moveTo(284, 5);
-        ear.cubicTo(268, 4, 254, 8, 248, 20);
-        ear.cubicTo(243, 30, 243, 42, 249, 47);
-        ear.cubicTo(256, 50, 258, 40, 261, 31);
-        ear.cubicTo(265, 21, 273, 15, 284, 15);
-        ear.closeSubpath();
-        p.setPen(QPen(Ink::Outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(246, 234, 218));
-        p.drawPath(ear);
-        QPainterPath inner;
-        inner.moveTo(284, 8.5);
-        inner.cubicTo(270, 8, 259, 12, 254, 22);
-        inner.cubicTo(250, 30, 250, 38, 252, 42);
-        inner.cubicTo(256, 38, 257, 31, 260, 25);
-        inner.cubicTo(265, 16, 274, 12.5, 284, 12);
-        inner.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink::Pink);
-        p.drawPath(inner);
-        p.restore();
-    }
+    DrawMascotEars(p, QPointF(280, 0));
 }
 }  // namespace
 

@@ -41,7 +41,7 @@ constexpr ResourceRow Rows[] = {
     {198, 0, 60, 30, K::Picture, Svg, nullptr, "previous key button pressed"},
     // Popups, about box and the built-in picture font
     {259, 0, 89, 60, K::Picture, Svg, nullptr, "message popup tile"},
-    {118, 0, 320, 240, K::OwnPalette, Svg, nullptr, "title picture"},
+    {118, 0, 320, 240, K::OwnPalette, Code, "title_picture", "title picture"},
     {217, 0, 522, 288, K::Monochrome, Code, "glyph_font", "built-in picture font"},
     // Key-map editor hands
     {151, 0, 80, 80, K::Picture, Svg, nullptr, "editor left hand"},
