@@ -8,6 +8,7 @@
 #include "scores/high_scores.h"
 #include "typing/lesson_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace PlayFieldGeometry {
@@ -82,9 +83,15 @@ void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t val
     dc.setTextColour(Colours::White);
     dc.setBackgroundColour(Colours::Black);
     dc.setBackgroundMode(BackgroundMode::Opaque);
-    // Blanks are narrower than digits in a proportional face, so seven padded
-    // characters alone would leave parts of a wider old value: clear the box.
-    dc.fillRect(box, Colours::Black);
+    // Blanks are narrower than digits in a proportional face, so the seven padded
+    // characters alone could leave the left of a wider old value: clear as far
+    // left as the last value in this box reached, and no further, because a
+    // label may share the box's left part.
+    const int left = std::max(box.left, box.right - dc.textExtent(text).width);
+    int& reached = m_valueLeft[{&dc, box.left, box.top}];
+    const int clearFrom = reached > 0 ? std::min(reached, left) : left;
+    dc.fillRect({clearFrom, box.top, box.right, box.bottom}, Colours::Black);
+    reached = left;
     dc.drawText(text, box, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
 }
 

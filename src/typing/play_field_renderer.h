@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
 
 class Game;
 
@@ -90,4 +92,6 @@ private:
     void drawCharacterOnKey(Canvas& dc, uint8_t c);
 
     Game& m_game;
+    // Where the last value drawn in each status box began, by surface and box corner.
+    std::map<std::tuple<const Canvas*, int, int>, int> m_valueLeft;
 };

@@ -164,10 +164,10 @@ TEST(Challenge, TheCountdownTickShowsTimeAndAccuracyThenCountsDown)
     f.game.window().fillRect({0, 0, 640, 450}, Colours::Teal);
     f.game.onTimer(1);
     EXPECT_EQ(f.game.textPractice().countdown, 299);
-    EXPECT_EQ(f.pixel(100, 414), Colours::Black);  // box B shows the seconds
-    EXPECT_EQ(f.pixel(435, 414), Colours::Black);  // box A the accuracy
-    EXPECT_EQ(f.pixel(20, 73), Colours::Teal);     // no speeds in the challenge
-    EXPECT_EQ(f.pixel(424, 73), Colours::Teal);
+    EXPECT_EQ(f.pixel(256, 412), Colours::Black);  // box B shows the seconds
+    EXPECT_EQ(f.pixel(592, 412), Colours::Black);  // box A the accuracy
+    EXPECT_EQ(f.pixel(213, 71), Colours::Teal);    // no speeds in the challenge
+    EXPECT_EQ(f.pixel(615, 71), Colours::Teal);
 }
 
 TEST(Challenge, AUserSetComesBackAfterTheChallengeAndAfterAnAbortDuringIt)

@@ -207,6 +207,21 @@ TEST(StatusValue, IsPaddedToSevenCharactersRightAlignedOnOpaqueBlack)
     }
 }
 
+TEST(StatusValue, ALabelInTheLeftOfTheBoxSurvivesTheValues)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.renderer().createFonts();
+    Canvas& dc = game.window();
+    const Rect box = statusRect(StatusBox::A);
+    dc.fillRect(box, Colours::Black);
+    dc.fillRect({box.left, box.top, box.left + 60, box.bottom}, Colours::Yellow);  // stands for "Accuracy"
+    for (int32_t v : {100, 66, 5, 100})
+        game.renderer().showStatusValue(dc, box, v);
+    EXPECT_EQ(dc.pixel(box.left + 59, box.top + 10), Colours::Yellow);
+    EXPECT_EQ(dc.pixel(box.left, box.bottom - 1), Colours::Yellow);
+}
+
 TEST(StatusValue, ANegativeScoreShowsItsMinusSign)
 {
     FakePlatform fp;

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# A learner's first lesson in the real program under its own Xvfb: LEVEL 1 and
+# Adaptive chosen from the menus, Ctrl+N, the presented keys typed, the bonus
+# row typed, and the level number in its box changes for level 2.
+# The generator starts at seed 1 and nothing else draws from it before the
+# lesson, so the keys of a fresh start are computed here with the same rules.
+set -euo pipefail
+program=${1:?usage: lesson.sh PATH-TO-PIMWICK}
+title="Welcome to Pimwick's Razire Vadid  "
+convert=/usr/bin/convert
+
+for tool in Xvfb xdotool xwininfo import compare od "$convert"; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${PIMWICK_E2E_KEEP:-}" ]; then echo "screenshots kept in $tmp"; else rm -rf "$tmp"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  import -window root "$tmp/failure.png" 2>/dev/null || true
+  echo "--- program output:"; cat "$tmp/log" 2>/dev/null || true
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$program" >"$tmp/log" 2>&1 &
+app_pid=$!
+
+# Message boxes, the title screen and the user dialog come first: Return to each.
+wid=""
+deadline=$((SECONDS + 40))
+while [ $SECONDS -lt $deadline ]; do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
+  wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+    xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+  done
+  sleep 0.5
+done
+[ -n "$wid" ] || fail "the main window did not show within 40 s"
+sleep 1
+
+info=$(xwininfo -id "$wid")
+height=$(sed -n 's/^ *Height: //p' <<<"$info")
+left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))  # the field below the menu bar
+
+press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
+settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
+
+# Speed: Very Slow first (so the choice is seen in the settings), then Adaptive.
+press alt+s Return
+sleep 0.5
+[ "$(settings 528)" = 2000 ] || fail "Very Slow did not store 2000 ms"
+press alt+s Down Down Down Down Down Return
+sleep 0.5
+[ "$(settings 528)" = 0 ] || fail "Adaptive did not store 0"
+press alt+k Right Return  # Key Set / Predefined Key Sets / LEVEL 1
+sleep 0.5
+[ "$(settings 532)" = 1 ] || fail "LEVEL 1 is not the stored level"
+echo "menus: Adaptive and LEVEL 1 chosen"
+
+# Box B (98, 412)-(257, 438) shows the level number in white.
+box_b() { import -window root -crop "159x26+$((left + 98))+$((top + 412))" "$tmp/$1.png"; }
+ink() { "$convert" "$tmp/$1.png" -fill black +opaque white -fill white -opaque white -format "%[fx:int(mean*w*h+0.5)]" info:; }
+wait_box_b() {  # NAME REFERENCE|- : until box B has ink and differs from REFERENCE
+  local until=$((SECONDS + ${3:-20}))
+  while [ $SECONDS -lt $until ]; do
+    box_b "$1"
+    if [ "$(ink "$1")" -gt 5 ]; then
+      [ "$2" = - ] && return 0
+      [ "$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true)" != 0 ] && return 0
+    fi
+    sleep 0.3
+  done
+  fail "box B never showed a new level number ($1)"
+}
+
+press ctrl+n
+wait_box_b level1 -
+import -window root "$tmp/lesson.png"
+echo "lesson started: level number shown"
+
+# The seeded generator and the shuffle bag over "vmfjru ", as the game draws them.
+state=1
+rnd() { state=$(( (state * 214013 + 2531011) & 0xFFFFFFFF )); r=$(( (state >> 16) & 32767 )); }
+pool=(v m f j r u ' ')
+size=${#pool[@]}
+remaining=$size
+keys=()
+for _ in $(seq $((4 * size))); do
+  rnd
+  d=$(( remaining * r / 32767 )); [ $d -ge $remaining ] && d=$((remaining - 1))
+  keys+=("${pool[d]}")
+  t=${pool[d]}; pool[d]=${pool[remaining - 1]}; pool[remaining - 1]=$t
+  remaining=$((remaining - 1)); [ $remaining -eq 0 ] && remaining=$size
+done
+# The bonus row: 33 characters from the set without its space, then Beginner's spaces.
+chars=()
+for c in "${pool[@]}"; do [ "$c" != ' ' ] && chars+=("$c"); done
+row=()
+for i in $(seq 0 32); do rnd; row[i]=${chars[r * ${#chars[@]} / 32768]}; done
+for i in 3 7 11 15 19 24 28; do row[i]=' '; done
+
+type_keys() {
+  local text=""
+  for c in "$@"; do text+="$c"; done
+  xdotool windowfocus --sync "$wid"
+  xdotool type --delay 120 -- "$text"
+}
+type_keys "${keys[@]}"
+echo "typed the lesson: ${keys[*]}"
+# 100 % accuracy is above Beginner's threshold: the row appears in green.
+until=$((SECONDS + 40))
+while :; do
+  import -window root -crop "600x24+$((left + 24))+$((top + 123))" "$tmp/row.png"
+  green=$("$convert" "$tmp/row.png" -fill black +opaque lime -fill white -opaque lime -format "%[fx:int(mean*w*h+0.5)]" info:)
+  [ "$green" -gt 50 ] && break
+  [ $SECONDS -lt $until ] || fail "the bonus row did not appear"
+  sleep 0.3
+done
+import -window root "$tmp/challenge.png"
+echo "the bonus row is shown"
+type_keys "${row[@]}"
+echo "typed the bonus row"
+
+wait_box_b level2 level1 40
+import -window root "$tmp/level2.png"
+echo "PASS: the level number changed after the lesson and its bonus row ($SECONDS s)"
