@@ -1,102 +1,76 @@
 // The numeric keypad picture that replaces the keyboard area in keypad mode.
 #include "keypad_picture.h"
 
+#include "art_style.h"
 #include "keyboard/keypad_layout.h"
+#include "keyboard_art.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QRegion>
 
 namespace {
-// The colours of the play field's nests; each is an entry of the shared palette.
-const QColor Outline(74, 53, 39), Wood(190, 128, 70), WoodDark(156, 100, 52), WoodDeep(118, 72, 36);
-const QColor WoodLight(222, 170, 110), Burrow(60, 36, 20), GrassDark(104, 176, 76), Fur(255, 250, 240);
+// The keypad's nests sit on their markers as the keyboard's sit on theirs (a
+// built-in key's marker is 3 pixels left of and 4 below its layout position).
+constexpr int BuiltInMarkerDx = -3, BuiltInMarkerDy = 4;
+static_assert(Keypad::NestLeft == Nest::PlateLeft - BuiltInMarkerDx && Keypad::NestTop == Nest::PlateTop - BuiltInMarkerDy);
+static_assert(Keypad::HollowLeft == Nest::HollowLeft - BuiltInMarkerDx &&
+              Keypad::HollowTop == Nest::HollowTop - BuiltInMarkerDy);
+static_assert(Keypad::HollowWidth == Nest::HollowWidth && Keypad::HollowHeight == Nest::HollowHeight);
+static_assert(Keypad::LabelTop == Nest::LabelTop - BuiltInMarkerDy && Keypad::NestWidth == Nest::PlateWidth);
 
 QRectF toPicture(const Rect& r) { return QRectF(r.left, r.top - Keypad::AreaTop, r.width(), r.height()); }
 
-void panel(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& line, double width)
+// A wooden plate on the grass with a shadow and a polished top edge.
+QRectF drawPlate(QPainter& p, const QRectF& nest, const QColor& wood)
 {
-    p.setPen(width > 0 ? QPen(line, width) : QPen(Qt::NoPen));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, radius, radius);
-}
-
-QFont boldFont(int pixels)
-{
-    QFont f("Liberation Sans");
-    f.setBold(true);
-    f.setPixelSize(pixels);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-// A wooden plate on the grass, as the keyboard's nests are drawn.
-QRectF drawPlate(QPainter& p, const QRectF& cap, const QColor& wood)
-{
-    QRectF plate = cap.adjusted(1, 0.5, -1, -1);  // strokes stay inside the cap
-    // the shadow falls right and only just below: the bottom row ends on the status patches
-    panel(p, plate.translated(1.5, 0.5), 8, GrassDark, GrassDark, 0);
-    panel(p, plate, 8, wood, Outline, 1.4);
-    p.setPen(QPen(WoodLight, 1.6, Qt::SolidLine, Qt::RoundCap));
+    QRectF plate = nest.adjusted(0.5, 0.5, -0.5, -0.5);
+    Panel(p, plate.translated(1.5, 1.5), 8, Ink::GrassDark, Ink::GrassDark, 0);
+    Panel(p, plate, 8, wood, Ink::Outline, 1.4);
+    p.setPen(QPen(Ink::WoodLight, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(plate.left() + 7, plate.top() + 2), QPointF(plate.right() - 7, plate.top() + 2));
     return plate;
 }
 
 void drawKey(QPainter& p, const KeypadKey& key)
 {
-    QRectF plate = drawPlate(p, toPicture(KeypadCapRect(key)), Wood);
-    QRectF area = toPicture(KeypadKeyArea(key));
-    // the burrow keeps the character cell (area x + 9, y + 24, 24 x 24) dark and clear
-    QRectF hollow(area.left() + 6, area.top() + 23, 30, 26);
-    panel(p, hollow.adjusted(-1, -1, 1, 1), 7, WoodDeep, WoodDeep, 0);
-    panel(p, hollow, 6, Burrow, Burrow, 0);
-    // the legend printed on the plate above the burrow
-    // words small, digits as the keyboard's labels, the thin operator signs larger
-    bool word = std::string_view(key.legend).size() > 1;
-    bool digit = key.character >= '0' && key.character <= '9';
-    p.setFont(boldFont(word ? 11 : digit ? 16 : 21));
-    p.setPen(Outline);
-    p.drawText(QRectF(plate.left(), area.top() + 3, plate.width(), 19), Qt::AlignCenter, key.legend);
+    QRectF plate = drawPlate(p, toPicture(KeypadNestRect(key)), Ink::Wood);
+    // the burrow where the character shows, framed by the key highlight
+    QRectF hollow = toPicture(KeypadHollowRect(key));
+    Panel(p, hollow.adjusted(-1, -1, 1, 1), 7, Ink::WoodDeep, Ink::WoodDeep, 0);
+    Panel(p, hollow, 6, Ink::Burrow, Ink::Burrow, 0);
+    // the printed legend under the burrow; the thin operator signs a little larger
+    bool sign = std::string_view(key.legend).size() == 1 && !(key.character >= '0' && key.character <= '9');
+    p.setFont(LabelFont(sign ? 16 : 12));
+    p.setPen(Ink::Outline);
+    QRectF label(plate.left(), hollow.top() - Keypad::HollowTop + Keypad::LabelTop, plate.width(), Keypad::LabelHeight);
+    p.drawText(label, Qt::AlignCenter, key.legend);
     if (key.character == '5') {
         // the home bump that the resting middle finger feels
         p.setPen(Qt::NoPen);
-        p.setBrush(WoodDeep);
-        p.drawRoundedRect(QRectF(hollow.center().x() - 6, area.top() + 20, 12, 2.4), 1.2, 1.2);
+        p.setBrush(Ink::WoodDeep);
+        p.drawRoundedRect(QRectF(hollow.center().x() - 6, label.bottom() - 2.5, 12, 2.4), 1.2, 1.2);
     }
 }
 
 void drawNumLock(QPainter& p)
 {
     // the keypad's Num Lock key with its lamp lit: part of the picture, not a typing key
-    Rect cell = Rect::fromSize(Keypad::GridLeft - 5, Keypad::GridTop, Keypad::Pitch, Keypad::Pitch);
-    QRectF plate = drawPlate(p, toPicture({cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1}), WoodDark);
-    p.setFont(boldFont(10));
-    p.setPen(Fur);
-    p.drawText(plate.adjusted(0, 5, 0, -24), Qt::AlignCenter, "Num");
-    p.drawText(plate.adjusted(0, 17, 0, -12), Qt::AlignCenter, "Lock");
-    panel(p, QRectF(plate.center().x() - 3, plate.bottom() - 11, 6, 6), 3, QColor(102, 255, 102), QColor(0, 102, 0), 1);
-}
-
-// Bold white text with a thick outline, as the play field's own titles.
-void outlinedText(QPainter& p, const QPointF& centre, const QString& text, int pixels)
-{
-    QPainterPath path;
-    path.addText(0, 0, boldFont(pixels), text);
-    path.translate(centre - path.boundingRect().center());
-    p.setPen(QPen(Outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Fur);
-    p.drawPath(path);
+    KeypadKey numLock{0, "", Keypad::GridLeft, Keypad::GridTop, 0, 1, 1};
+    QRectF plate = drawPlate(p, toPicture(KeypadNestRect(numLock)), Ink::WoodDark);
+    p.setFont(LabelFont(10));
+    p.setPen(Ink::Fur);
+    p.drawText(plate.adjusted(0, 6, 0, -30), Qt::AlignCenter, "Num");
+    p.drawText(plate.adjusted(0, 18, 0, -18), Qt::AlignCenter, "Lock");
+    Panel(p, QRectF(plate.center().x() - 3.5, plate.bottom() - 13, 7, 7), 3.5, QColor(102, 255, 102), QColor(0, 102, 0),
+          1);
 }
 
 void drawTitle(QPainter& p)
 {
-    outlinedText(p, QPointF(176, 32), "Number", 28);
-    outlinedText(p, QPointF(176, 64), "Pad", 28);
-    p.setFont(boldFont(12));
-    p.setPen(Outline);
-    p.drawText(QRectF(96, 88, 160, 34), Qt::AlignCenter, "Rest your right hand\non 4 5 6, thumb on 0");
+    OutlinedText(p, QRectF(96, 16, 160, 34), "Number", 28, Ink::Fur, Ink::Outline, 4);
+    OutlinedText(p, QRectF(96, 48, 160, 34), "Pad", 28, Ink::Fur, Ink::Outline, 4);
+    p.setFont(LabelFont(12));
+    p.setPen(Ink::Outline);
+    p.drawText(QRectF(90, 90, 172, 34), Qt::AlignCenter, "Rest your right hand\non 4 5 6, thumb on 0");
 }
 }  // namespace
 
@@ -106,6 +80,11 @@ QImage DrawKeypadPicture(const QImage& backdrop)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // the status patches are drawn back over the picture: keep the shadows off their places
+    QRegion paintable(0, 0, 640, Keypad::AreaHeight);
+    paintable -= QRegion(87, 400 - Keypad::AreaTop, 181, 45);
+    paintable -= QRegion(421, 400 - Keypad::AreaTop, 183, 45);
+    p.setClipRegion(paintable);
     drawTitle(p);
     drawNumLock(p);
     for (const KeypadKey& key : KeypadKeys())

@@ -13,6 +13,11 @@ bool overlaps(const Rect& a, const Rect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool contains(const Rect& outer, const Rect& inner)
+{
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top && inner.bottom <= outer.bottom;
+}
+
 std::string name(const KeypadKey& k) { return k.legend; }
 }  // namespace
 
@@ -46,18 +51,33 @@ TEST(KeypadLayout, KeysNeitherOverlapNorCoverTheFixedPlaces)
     };
     auto keys = KeypadKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
-        Rect area = KeypadKeyArea(keys[i]), cap = KeypadCapRect(keys[i]);
-        EXPECT_TRUE(cap.left <= area.left && area.right <= cap.right) << name(keys[i]);
-        EXPECT_GE(area.top, cap.top - 1) << name(keys[i]);
-        EXPECT_LE(area.bottom, cap.bottom + 1) << name(keys[i]);
-        EXPECT_GE(cap.top, Keypad::AreaTop) << name(keys[i]);
-        EXPECT_LE(cap.bottom, Keypad::AreaTop + Keypad::AreaHeight) << name(keys[i]);
+        Rect area = KeypadKeyArea(keys[i]), nest = KeypadNestRect(keys[i]), hollow = KeypadHollowRect(keys[i]);
         for (const Rect& f : fixed)
-            EXPECT_FALSE(overlaps(cap, f)) << name(keys[i]) << " covers (" << f.left << ", " << f.top << ")";
+            EXPECT_FALSE(overlaps(nest, f)) << name(keys[i]) << " covers (" << f.left << ", " << f.top << ")";
         for (size_t j = i + 1; j < keys.size(); ++j) {
             EXPECT_FALSE(overlaps(area, KeypadKeyArea(keys[j]))) << name(keys[i]) << " / " << name(keys[j]);
-            EXPECT_FALSE(overlaps(cap, KeypadCapRect(keys[j]))) << name(keys[i]) << " / " << name(keys[j]);
+            EXPECT_FALSE(overlaps(nest, KeypadNestRect(keys[j]))) << name(keys[i]) << " / " << name(keys[j]);
         }
+        // the burrow sits on the nest and holds the character cell the program draws into
+        Rect cell = Rect::fromSize(area.left + 9, area.top + 24, 24, 24);
+        EXPECT_TRUE(contains(nest, hollow)) << name(keys[i]);
+        EXPECT_TRUE(contains(hollow, cell)) << name(keys[i]);
+    }
+}
+
+TEST(KeypadLayout, KeysAreDrawnInTheKeyboardAreaAndSurviveTheMapClamps)
+{
+    for (const KeypadKey& k : KeypadKeys()) {
+        Rect nest = KeypadNestRect(k), area = KeypadKeyArea(k);
+        EXPECT_GE(nest.top, Keypad::AreaTop) << name(k);
+        EXPECT_LE(nest.bottom, Keypad::AreaTop + Keypad::AreaHeight) << name(k);
+        EXPECT_GE(nest.left, 0) << name(k);
+        EXPECT_LE(nest.right, 640) << name(k);
+        // a map read through the key-map commands moves y outside 175-450 and x outside 0-640
+        EXPECT_GE(area.top, 175) << name(k);
+        EXPECT_LE(area.bottom, 450) << name(k);
+        EXPECT_GE(area.left, 0) << name(k);
+        EXPECT_LE(area.right, 640) << name(k);
     }
 }
 

@@ -58,7 +58,7 @@ TEST(KeypadFiles, MapFileReadsBackAsTheKeypadKeys)
         EXPECT_EQ(entries[i].finger, keys[i].finger) << i;
         EXPECT_EQ(entries[i].disabled, 0) << i;
     }
-    // Read as the current map, a few keys spelled out: the grid starts at (270, 200).
+    // Read as the current map, a few keys spelled out: the grid starts at (268, 184).
     KeyboardLayoutMap map;
     BuildBuiltInLayout(map);
     ApplyMapFileBytes(map, file);
@@ -68,8 +68,8 @@ TEST(KeypadFiles, MapFileReadsBackAsTheKeypadKeys)
         uint8_t finger;
     };
     const Expect cases[] = {
-        {'7', 270, 250, Finger::RightIndex}, {'5', 320, 300, Finger::RightMiddle}, {'\r', 420, 350, Finger::RightLittle},
-        {'0', 295, 400, Finger::Thumb},      {'+', 420, 275, Finger::RightLittle}, {'/', 320, 200, Finger::RightMiddle},
+        {'7', 268, 234, Finger::RightIndex}, {'5', 313, 284, Finger::RightMiddle}, {'\r', 403, 334, Finger::RightLittle},
+        {'0', 290, 384, Finger::Thumb},      {'+', 403, 259, Finger::RightLittle}, {'/', 313, 184, Finger::RightMiddle},
     };
     for (const Expect& e : cases) {
         EXPECT_EQ(map.lookup(e.c).x, e.x) << int(e.c);
@@ -99,12 +99,16 @@ TEST(KeypadFiles, EveryKeyAreaShowsAKeyAndTheFixedPlacesStayClear)
     ASSERT_FALSE(picture.empty());
     Canvas field = playFieldWithKeypad(picture);
     for (const KeypadKey& k : KeypadKeys()) {
+        // inside the key highlight's frame (marker x + 3 to x + 40, y + 14 to y + 50) lies the key
         Rect area = KeypadKeyArea(k);
-        EXPECT_GT(shareUnlikeBackground(field, area), 0.95) << k.legend;
-        // the character cell is the cap's dark hollow, where the drawn character shows
+        EXPECT_GT(shareUnlikeBackground(field, {area.left + 3, area.top + 14, area.right, area.bottom}), 0.95) << k.legend;
+        // and the character cell is the dark burrow, so a drawn character reads well
         Rect cell = Rect::fromSize(area.left + 9, area.top + 24, 24, 24);
-        Colour c = field.pixel(cell.left + 12, cell.top + 12);
-        EXPECT_LT(c.red + c.green + c.blue, 200) << k.legend;
+        for (int y = cell.top; y < cell.bottom; y += 4)
+            for (int x = cell.left; x < cell.right; x += 4) {
+                Colour c = field.pixel(x, y);
+                EXPECT_LT(c.red + c.green + c.blue, 200) << k.legend << " at " << x << ", " << y;
+            }
     }
     // places the program draws over the picture, or that the typing class needs
     const Rect fixed[] = {
