@@ -89,16 +89,16 @@ TEST_F(SoundTest, EffectsPlayTheirNotesWithBlockingPausesAndEndSilent)
 {
     struct Case {
         const char* name;
-        void (Sound::*effect)();
+        void (*effect)(Sound&);
         std::vector<int> notes;
         std::vector<int> pauses;
     };
     const Case cases[] = {
-        {"ErrorSound", &Sound::errorSound, {64, 62}, {100, 100}},
-        {"LogSound", &Sound::logSound, {66, 62, 64, 62}, {50, 50, 100, 200}},
-        {"TyresSound", &Sound::tyresSound, {68, 66, 64, 62, 60, 58}, {50, 50, 50, 50, 100, 200}},
-        {"Fanfare", &Sound::fanfare, {62, 62, 66, 69, 66, 69}, {200, 100, 100, 200, 100, 200}},
-        {"ChallengeFanfare", &Sound::challengeFanfare, {74, 69, 66, 62, 74, 69}, {200, 100, 100, 200, 200, 200}},
+        {"ErrorSound", [](Sound& s) { s.errorSound(); }, {64, 62}, {100, 100}},
+        {"LogSound", [](Sound& s) { s.logSound(); }, {66, 62, 64, 62}, {50, 50, 100, 200}},
+        {"TyresSound", [](Sound& s) { s.tyresSound(); }, {68, 66, 64, 62, 60, 58}, {50, 50, 50, 50, 100, 200}},
+        {"Fanfare", [](Sound& s) { s.fanfare(); }, {62, 62, 66, 69, 66, 69}, {200, 100, 100, 200, 100, 200}},
+        {"ChallengeFanfare", [](Sound& s) { s.challengeFanfare(); }, {74, 69, 66, 62, 74, 69}, {200, 100, 100, 200, 200, 200}},
     };
     sound.noteVelocity = 96;
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(SoundTest, EffectsPlayTheirNotesWithBlockingPausesAndEndSilent)
         fp.midi.messages.clear();
         fp.clock.sleeps.clear();
         int flushes = fp.window.flushes;
-        (sound.*c.effect)();
+        c.effect(sound);
         std::vector<Message> expected;
         for (int note : c.notes)
             expected.insert(expected.end(), {AllOff, {0x90, uint8_t(note), 96}});
