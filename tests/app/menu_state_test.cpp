@@ -6,6 +6,7 @@
 #include "doubles/work_directory.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_tags.h"
+#include "sound/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,35 @@ TEST_F(MenuStateFlags, StartUpSetsTheTitleAndShowsTheTypingClassBar)
     EXPECT_EQ(game.shell.firstPaint, 1);
     EXPECT_EQ(game.shell.firstPresentation, 1);
     EXPECT_EQ(game.keyMap.charIndexBase, 32);
+}
+
+TEST_F(MenuStateFlags, StoredVolumeChecksItsItemWithItsVelocity)
+{
+    struct Row {
+        int16_t volume;
+        int checkedItem;  // 0: none
+        int velocity, soundOn;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // stored  item                 velocity  SoundOn
+        {0,        Cmd::VolumeMinimum,  0,        0},
+        {1,        Cmd::VolumeLow,      56,       1},
+        {2,        Cmd::VolumeMedium,   80,       1},
+        {3,        Cmd::VolumeHigh,     96,       1},
+        {4,        Cmd::VolumeMaximum,  127,      1},
+        {5,        0,                   127,      1},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        FakePlatform p;
+        Game g(p.platform);
+        writeRecord([&](SettingsRecord& r) { r.volume = row.volume; });
+        g.startUp();
+        g.createWindow();
+        for (int id = Cmd::VolumeMaximum; id <= Cmd::VolumeMinimum; ++id)
+            EXPECT_EQ(p.menus.isChecked(id), id == row.checkedItem) << "volume " << row.volume << " item " << id;
+        EXPECT_EQ(g.sound().noteVelocity, row.velocity) << row.volume;
+        EXPECT_EQ(g.sound().soundOn, row.soundOn) << row.volume;
+    }
 }

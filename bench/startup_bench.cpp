@@ -1,0 +1,63 @@
+// Start-up to the main window shown: the real Qt window, menus, timers and MIDI
+// output with the whole start-up sequence, the title screen's designed seven
+// seconds left out (its popup runs on the instant test clock). Also reports the
+// process's resident memory once the window shows.
+#include "app/game.h"
+#include "app/menu_tables.h"
+#include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
+#include "platform/qt/fluid_synth_midi_out.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_timers.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void StartUpToMainWindowShown(benchmark::State& state)
+{
+    ScopedWorkDirectory dir;
+    double rss = 0;
+    for (auto _ : state) {
+        FakeClock clock;
+        FakePopupHost popups(clock);
+        FakePrompts prompts;
+        FakeDesktop desktop;
+        FakeDialogs dialogs;
+        MainWindow window;
+        QtTimers timers;
+        QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
+        std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+        Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+        Game game(platform);
+        window.attach(game);
+        for (const Accelerator& a : Accelerators())
+            window.addAccelerator(a.letter, a.id);
+        game.startUp();
+        game.createWindow();
+        window.show();
+        window.centreOnScreen(1024, 768);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.canvas().pixel(320, 200));
+        rss = residentMegabytes();
+        state.PauseTiming();
+        window.close();
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = rss;
+}
+BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+}  // namespace
