@@ -27,6 +27,10 @@ void drawNest(QPainter& p, const KeyMapEntry& e)
     QRectF hollow(e.x + HollowLeft, e.y + HollowTop, HollowWidth, HollowHeight);
     Panel(p, hollow.adjusted(-1, -1, 1, 1), 5, Ink::WoodDeep, Ink::WoodDeep, 0);
     Panel(p, hollow, 4, Ink::Burrow, Ink::Burrow, 0);
+    // Its depth is black where characters go (from the lookup position and from the
+    // key's own), so the opaque black behind a drawn character does not show.
+    Panel(p, QRectF(e.x + CellLeft, e.y + CellTop, CellRight - CellLeft, CellBottom - CellTop), 2.5, Ink::Black,
+          Ink::Black, 0);
     // the printed label under the burrow
     p.setFont(LabelFont(12));
     p.setPen(Ink::Outline);
@@ -45,6 +49,7 @@ void drawSpaceBar(QPainter& p, const KeyMapEntry& space)
     QRectF groove(281, 405, 131, 34);
     Panel(p, groove.adjusted(-1, -1, 1, 1), 8, Ink::WoodDeep, Ink::WoodDeep, 0);
     Panel(p, groove, 7, Ink::Burrow, Ink::Burrow, 0);
+    Panel(p, groove.adjusted(3, 3, -3, -3), 5, Ink::Black, Ink::Black, 0);
 }
 
 void drawButtonPanel(QPainter& p)
