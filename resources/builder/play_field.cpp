@@ -6,6 +6,8 @@
 #include "keyboard_art.h"
 #include "mascot_parts.h"
 
+#include <cmath>
+
 namespace {
 // Status boxes (left, top, right, bottom) with the label drawn at their left end.
 struct StatusBox {
@@ -59,6 +61,31 @@ void drawScenery(QPainter& p)
     p.drawPath(edge);
 }
 
+void drawFlower(QPainter& p, QPointF at, const QColor& petals)
+{
+    p.setPen(QPen(Ink::GrassDark, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at + QPointF(0, 3), at + QPointF(0, 11));
+    p.setPen(QPen(Ink::Outline, 0.8));
+    p.setBrush(petals);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        p.drawEllipse(at + QPointF(3.2 * std::cos(a), 3.2 * std::sin(a)), 2.6, 2.6);
+    }
+    p.setBrush(Ink::Gold);
+    p.drawEllipse(at, 1.8, 1.8);
+}
+
+// A few flowers where the keyboard leaves the meadow free.
+void drawFlowers(QPainter& p)
+{
+    drawFlower(p, QPointF(22, 268), Ink::White);
+    drawFlower(p, QPointF(46, 282), Ink::Pink);
+    drawFlower(p, QPointF(30, 440), Ink::White);
+    drawFlower(p, QPointF(622, 300), Ink::Pink);
+    drawFlower(p, QPointF(626, 420), Ink::White);
+    drawFlower(p, QPointF(610, 438), Ink::Pink);
+}
+
 void drawTitles(QPainter& p)
 {
     OutlinedText(p, QRectF(10, 4, 212, 60), "Pimwick's", 34, Ink::Orange, Ink::Outline, 5);
@@ -110,6 +137,7 @@ QImage DrawPlayField(const QString& sourceDir)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawScenery(p);
+    drawFlowers(p);
     drawTitles(p);
     for (const StatusBox& s : StatusBoxes)
         drawStatusBox(p, s);
