@@ -6,12 +6,10 @@
 #include "keyboard/keyboard_layout_map.h"
 
 namespace {
+// The key's two characters, shifted first, as printed on a keycap.
 QString labelOf(const KeyMapEntry& e)
 {
-    QChar lower = QChar::fromLatin1(char(e.unshiftedChar)), upper = QChar::fromLatin1(char(e.shiftedChar));
-    if (upper == lower.toUpper() && lower.isLetter())
-        return QString(upper) + QString(lower);
-    return QString(upper) + QString(lower);
+    return QString(QChar::fromLatin1(char(e.shiftedChar))) + QChar::fromLatin1(char(e.unshiftedChar));
 }
 
 void drawNest(QPainter& p, const KeyMapEntry& e)
@@ -38,9 +36,9 @@ void drawNest(QPainter& p, const KeyMapEntry& e)
     p.drawText(label, Qt::AlignCenter, labelOf(e));
 }
 
-void drawSpaceBar(QPainter& p, const KeyMapEntry& space)
+// A long nest around the space key at (325, 380), between the two lower status boxes.
+void drawSpaceBar(QPainter& p)
 {
-    (void)space;
     QRectF plate(274.5, 400.5, 144, 45);
     Panel(p, plate.translated(1.5, 1.5), 10, Ink::GrassDark, Ink::GrassDark, 0);
     Panel(p, plate, 10, Ink::Wood, Ink::Outline, 1.4);
@@ -87,7 +85,7 @@ void DrawKeyboard(QPainter& p)
     BuildBuiltInLayout(map);
     for (int k = 1; k < map.keyCount(); ++k)
         drawNest(p, map.entries[size_t(k)]);
-    drawSpaceBar(p, map.entries[0]);
+    drawSpaceBar(p);
     drawButtonPanel(p);
     drawShiftSocket(p, 75, 360);
     drawShiftSocket(p, 575, 360);
