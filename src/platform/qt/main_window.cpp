@@ -7,6 +7,7 @@
 #include "platform/qt/key_translation.h"
 #include "platform/window_events.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -65,8 +66,15 @@ void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp125
 bool MainWindow::event(QEvent* event)
 {
     bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        dispatch([](WindowEvents& g) { g.onActivate(); });
+    // A menu opening takes the focus on some desktops; the window was never
+    // left, so its return is no activation and must not wipe the play field.
+    if (event->type() == QEvent::WindowDeactivate)
+        m_leftForPopup = QApplication::activePopupWidget() != nullptr;
+    if (event->type() == QEvent::WindowActivate) {
+        if (!m_leftForPopup)
+            dispatch([](WindowEvents& g) { g.onActivate(); });
+        m_leftForPopup = false;
+    }
     return handled;
 }
 
