@@ -155,7 +155,19 @@ TEST_F(Shell, PauseDoesNothingInTheChallengeInTextPracticeOrWithoutAGame)
     EXPECT_TRUE(fp.timers.log.empty());
 }
 
-TEST_F(Shell, NewDuringALessonAbortsItFirst)
+TEST_F(Shell, NewStartsALessonInTheTypingClass)
+{
+    game.shell.lessonOver = 1;
+    game.shell.gamePaused = 1;
+    game.newGame();
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.shell.gameRunning, 1);
+    EXPECT_EQ(game.shell.lessonStarted, 1);
+    EXPECT_EQ(game.shell.lessonOver, 0);
+    EXPECT_EQ(game.shell.gamePaused, 0);
+}
+
+TEST_F(Shell, NewDuringALessonAbortsItFirstThenStartsAFreshOne)
 {
     running(GameMode::TypingClass);
     game.analysis().log.append('a', 'b');
@@ -163,6 +175,8 @@ TEST_F(Shell, NewDuringALessonAbortsItFirst)
     ASSERT_FALSE(fp.clock.sleeps.empty());
     EXPECT_EQ(fp.clock.sleeps.front(), 200);  // the STOP animation, before the new lesson's own waits
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.shell.gameRunning, 1);
+    EXPECT_EQ(game.shell.lessonOver, 0);
     EXPECT_EQ(game.analysis().log.count(), 0);
 }
 

@@ -122,7 +122,7 @@ void QtMenus::setBar(MenuBar which)
     menuBar->clear();
     for (QMenu* m : m_bars[which].menus)
         menuBar->addMenu(m);
-    // Read by the end-to-end test and by screen readers: which bar is showing.
+    // Tells screen readers which bar is showing.
     menuBar->setAccessibleName(which == MenuBar::Racing ? "Racing game menu" : "Typing class menu");
 }
 
