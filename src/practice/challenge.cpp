@@ -77,8 +77,8 @@ void Challenge::drawRow()
     for (int i = 0; i < RowLength; ++i)
         r.drawPictureText(dc, oneChar(pool.keys[size_t(i)]), characterCell(i), Centred);
     dc.setTextColour(Colours::Red);
-    r.drawPictureText(dc, "-", dashCell(0), Centred);
-    r.drawPictureText(dc, Prompt, {40, 170, 600, 190}, Centred);
+    dc.drawText("-", dashCell(0), Centred);  // marks and prompt stay in the font
+    dc.drawText(Prompt, {40, 170, 600, 190}, Centred);
 }
 
 void Challenge::drawLabels()
@@ -121,10 +121,10 @@ void Challenge::acceptKey(uint8_t ch)
     dc.fillRect(markCell(column), Colours::Black);
     dc.setTextColour(Colours::Black);  // black on black: the typed character vanishes
     r.drawPictureText(dc, oneChar(ch), characterCell(column), Centred);
-    r.drawPictureText(dc, "-", dashCell(column), Centred);
+    dc.drawText("-", dashCell(column), Centred);
     if (column < RowLength - 1) {
         dc.setTextColour(Colours::Red);
-        r.drawPictureText(dc, "-", dashCell(column + 1), Centred);
+        dc.drawText("-", dashCell(column + 1), Centred);
     }
     ++column;
     LessonState& lesson = m_game.lesson().state;
