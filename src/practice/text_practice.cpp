@@ -8,6 +8,8 @@
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int ChallengeTimer = 1;
 constexpr int TextTimer = 2;

@@ -13,6 +13,8 @@
 #include "typing/key_sets.h"
 #include "typing/play_field_renderer.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int KeyTimer = 0;
 constexpr int ChallengeTimer = 1;

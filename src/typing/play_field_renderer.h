@@ -89,7 +89,6 @@ private:
     void eraseHand(Canvas& dc, uint8_t c);
     void drawHand(Canvas& dc, uint8_t c);
     void eraseShiftIcon(Canvas& dc, uint8_t c);
-    void drawCharacterOnKey(Canvas& dc, uint8_t c);
 
     Game& m_game;
     // Where the last value drawn in each status box began, by surface and box corner.
