@@ -9,6 +9,7 @@
 #include "keyboard/picture_fonts.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
+#include "platform/window.h"
 #include "typing/fonts.h"
 #include "typing/play_field_renderer.h"
 
@@ -157,6 +158,7 @@ void KeyMaps::loadMapCommand()
     map.currentMapPath = chosen->substr(0, MapPathCapacity);
     drawMapNameLabel(m_game.window(), map.currentMapPath);
     drawMapNameLabel(m_game.playField, map.currentMapPath);
+    m_game.platform().window.flush();  // the new label shows behind the question
     if (!m_game.customTags().customTagActive &&
         prompts.askYesNo("You have opened a keyboard layout map file. Do you also want to use the custom-tag to "
                          "display the characters specified in the file?"))

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.lookup('A').finger, 9);
                      EXPECT_EQ(m.lookup('d').x, 640);
                      // What a later save writes is the corrected value.
-                     ByteReader saved(SerializeKmp(m));
+                     const Bytes bytes = SerializeKmp(m);
+                     ByteReader saved(bytes);
                      EXPECT_EQ(saved.i16(52 + 2), 0);
                      EXPECT_EQ(saved.i16(52 + 4), 200);
                      EXPECT_EQ(saved.u8(52 + 6), 9);
