@@ -8,6 +8,9 @@
 #include "keypad_picture.h"
 #include "play_field.h"
 
+#include <algorithm>
+#include <map>
+
 QByteArray KeypadMapFile(const QString&)
 {
     KeyboardLayoutMap map;
@@ -18,11 +21,19 @@ QByteArray KeypadMapFile(const QString&)
 
 QImage KeypadBackdrop(const QImage& playField)
 {
+    // the keyboard's nests span x 7 to 631 (the number row, from its key at x 8)
+    constexpr int LeftOfKeyboard = 7, RightOfKeyboard = 632;
     QImage backdrop(640, Keypad::AreaHeight, QImage::Format_ARGB32);
     for (int r = 0; r < backdrop.height(); ++r) {
-        QRgb edge = playField.pixel(0, Keypad::AreaTop + r);
+        // the meadow's colour on that row: the most frequent one in the strips left
+        // and right of the keyboard's nests, whatever flower grows there
+        std::map<QRgb, int> count;
+        for (int x = 0; x < playField.width(); ++x)
+            if (x < LeftOfKeyboard || x >= RightOfKeyboard)
+                ++count[playField.pixel(x, Keypad::AreaTop + r)];
+        QRgb meadow = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
         for (int x = 0; x < backdrop.width(); ++x)
-            backdrop.setPixel(x, r, edge);
+            backdrop.setPixel(x, r, meadow);
     }
     return backdrop;
 }

@@ -8,6 +8,6 @@
 QByteArray KeypadMapFile(const QString& sourceDir);
 // "NUM_PAD.BMP": the keypad picture as an 8-bit bitmap file on the shared palette.
 QByteArray KeypadPictureFile(const QString& sourceDir);
-// The keyboard area's background without the keyboard: each row takes the colour
-// of the play field's left edge on that row (left of every key and panel).
+// The keyboard area's background without the keyboard: each row takes the play
+// field's most frequent colour on that row beside the keyboard.
 QImage KeypadBackdrop(const QImage& playField);

@@ -37,18 +37,20 @@ void drawKey(QPainter& p, const KeypadKey& key)
     QRectF hollow = toPicture(KeypadHollowRect(key));
     Panel(p, hollow.adjusted(-1, -1, 1, 1), 7, Ink::WoodDeep, Ink::WoodDeep, 0);
     Panel(p, hollow, 6, Ink::Burrow, Ink::Burrow, 0);
+    // black where characters are drawn with their opaque black background: the
+    // character cell (marker + 9, + 24) and a mistyped character's box (+ 12, + 20)
+    QRectF area = toPicture(KeypadKeyArea(key));
+    Panel(p, QRectF(area.left() + 8, area.top() + 19, 27, 30), 2.5, Ink::Black, Ink::Black, 0);
     // the printed legend under the burrow; the thin operator signs a little larger
     bool sign = std::string_view(key.legend).size() == 1 && !(key.character >= '0' && key.character <= '9');
-    p.setFont(LabelFont(sign ? 16 : 12));
-    p.setPen(Ink::Outline);
     QRectF label(plate.left(), hollow.top() - Keypad::HollowTop + Keypad::LabelTop, plate.width(), Keypad::LabelHeight);
-    p.drawText(label, Qt::AlignCenter, key.legend);
-    if (key.character == '5') {
-        // the home bump that the resting middle finger feels
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink::WoodDeep);
-        p.drawRoundedRect(QRectF(hollow.center().x() - 6, label.bottom() - 2.5, 12, 2.4), 1.2, 1.2);
-    }
+    // centred on its ink, so that a point or a minus sits in the middle of the label too
+    QPainterPath legend;
+    legend.addText(0, 0, LabelFont(sign ? 16 : 12), key.legend);
+    legend.translate(label.center() - legend.boundingRect().center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink::Outline);
+    p.drawPath(legend);
 }
 
 void drawNumLock(QPainter& p)

@@ -102,13 +102,16 @@ TEST(KeypadFiles, EveryKeyAreaShowsAKeyAndTheFixedPlacesStayClear)
         // inside the key highlight's frame (marker x + 3 to x + 40, y + 14 to y + 50) lies the key
         Rect area = KeypadKeyArea(k);
         EXPECT_GT(shareUnlikeBackground(field, {area.left + 3, area.top + 14, area.right, area.bottom}), 0.95) << k.legend;
-        // and the character cell is the dark burrow, so a drawn character reads well
-        Rect cell = Rect::fromSize(area.left + 9, area.top + 24, 24, 24);
-        for (int y = cell.top; y < cell.bottom; y += 4)
-            for (int x = cell.left; x < cell.right; x += 4) {
-                Colour c = field.pixel(x, y);
-                EXPECT_LT(c.red + c.green + c.blue, 200) << k.legend << " at " << x << ", " << y;
-            }
+        // and the places characters are drawn on, with their opaque black background,
+        // are black: the character cell and a mistyped character's box
+        const Rect cell = Rect::fromSize(area.left + 9, area.top + 24, 24, 24);
+        const Rect mistyped{area.left + 12, area.top + 20, area.left + 32, area.top + 44};
+        int notBlack = 0;
+        for (const Rect& r : {cell, mistyped})
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    notBlack += !(field.pixel(x, y) == Colours::Black);
+        EXPECT_EQ(notBlack, 0) << k.legend;
     }
     // places the program draws over the picture, or that the typing class needs
     const Rect fixed[] = {
