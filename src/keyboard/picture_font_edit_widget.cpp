@@ -35,6 +35,9 @@ void PictureFontEdit::paintEvent(QPaintEvent*)
     m_model.paint(box, m_fonts.glyphBitmap(), m_map);
     QPainter p(this);
     p.drawImage(0, 0, box.image());
+    // The field's own frame, outside the 2-pixel margin of the cells.
+    p.setPen(hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid));
+    p.drawRect(0, 0, width() - 1, height() - 1);
     if (hasFocus()) {
         CaretPosition caret = m_model.caret();
         p.fillRect(caret.x, caret.y, 1, PictureFontEditModel::Cell, Qt::black);
