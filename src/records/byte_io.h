@@ -13,6 +13,7 @@ using Bytes = std::vector<uint8_t>;
 class ByteReader {
 public:
     explicit ByteReader(const Bytes& data) : m_data(data) {}
+    explicit ByteReader(Bytes&&) = delete;  // would keep a reference to a temporary
     uint8_t u8(size_t offset) const;
     int8_t i8(size_t offset) const { return int8_t(u8(offset)); }
     uint16_t u16(size_t offset) const;
