@@ -68,16 +68,26 @@ top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 )
 press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
 settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
 
+# Chooses a menu item by its keys until the settings record shows its value:
+# a loaded machine may open a menu later than the keys arrive.
+choose() {  # OFFSET VALUE WHAT KEYS...
+  local offset=$1 value=$2 what=$3
+  shift 3
+  for _ in 1 2 3; do
+    press "$@"
+    for _ in $(seq 20); do
+      [ -f "$XDG_DATA_HOME/pimwick/PIMWICK.REC" ] && [ "$(settings "$offset")" = "$value" ] && return 0
+      sleep 0.2
+    done
+    press Escape Escape
+  done
+  fail "$what did not store $value"
+}
 # Speed: Very Slow first (so the choice is seen in the settings), then Adaptive.
-press alt+s Return
-sleep 0.5
-[ "$(settings 528)" = 2000 ] || fail "Very Slow did not store 2000 ms"
-press alt+s Down Down Down Down Down Return
-sleep 0.5
-[ "$(settings 528)" = 0 ] || fail "Adaptive did not store 0"
-press alt+k Right Return  # Key Set / Predefined Key Sets / LEVEL 1
-sleep 0.5
-[ "$(settings 532)" = 1 ] || fail "LEVEL 1 is not the stored level"
+choose 528 2000 "Very Slow" alt+s Return
+choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return
+choose 532 2 "LEVEL 2" alt+k Right Down Return  # Key Set / Predefined Key Sets / LEVEL 2
+choose 532 1 "LEVEL 1" alt+k Right Return       # and back to LEVEL 1
 echo "menus: Adaptive and LEVEL 1 chosen"
 
 # Box B (98, 412)-(257, 438) shows the level number in white.
