@@ -16,6 +16,9 @@ public:
     void setText(const std::string& bytes);
     // What the owning dialog reads: the box's text as written when it last lost the focus.
     std::string text() const { return m_fieldText; }
+    // Writes the box's text into the field as losing the focus does; a dialog's
+    // OK calls it, because Enter closes the dialog without moving the focus.
+    void commitText() { m_fieldText = m_model.text(); }
     const PictureFontEditModel& model() const { return m_model; }
 
     QSize sizeHint() const override;

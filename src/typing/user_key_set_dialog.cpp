@@ -61,6 +61,8 @@ std::string UserKeySetDialog::editText() const
 
 void UserKeySetDialog::accept()
 {
+    if (m_pictureEdit)
+        m_pictureEdit->commitText();
     std::string text = editText();
     text.resize(std::min(text.size(), size_t(MaxCharacters)));
     m_result = UserKeySetResult{text, m_includeEnter->isChecked()};

@@ -55,6 +55,22 @@ TEST(UserKeySetDialog, UsesThePictureFontBoxOfNinetyFiveWhileAPictureFontIsActiv
     EXPECT_EQ(box->model().limit(), UserKeySetDialog::PictureFontCapacity);
 }
 
+TEST(UserKeySetDialog, OkTakesWhatWasJustTypedInThePictureFontBox)
+{
+    // Enter closes the dialog while the box still has the focus: the keys typed
+    // since it last lost the focus must not be lost.
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.pictureFonts().pictureFontActive = 1;
+    UserKeySetDialog dialog(nullptr, &game.pictureFonts());
+    auto* box = dialog.findChild<PictureFontEdit*>("1003");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "fj");
+    EXPECT_EQ(box->text(), "");
+    dialog.accept();
+    EXPECT_EQ(dialog.result().keys, "fj");
+}
+
 TEST(UserSpeedDialog, OpensAtOneSecondAndStepsByTenths)
 {
     UserSpeedDialog dialog(nullptr);
