@@ -59,5 +59,8 @@ void StartUpToMainWindowShown(benchmark::State& state)
     }
     state.counters["resident_MB"] = rss;
 }
+// The first start in the process pays for fonts, pictures and the SoundFont;
+// run it alone (--benchmark_filter=Cold) to see a cold start.
+BENCHMARK(StartUpToMainWindowShown)->Name("StartUpToMainWindowShown/Cold")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace

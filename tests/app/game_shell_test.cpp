@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
+#include "practice/text_practice.h"
 #include "records/analysis.h"
 
 #include <gtest/gtest.h>
@@ -379,6 +380,20 @@ TEST_F(Shell, AboutAbortsTheGameAndKeepsTheFirstPresentationMark)
     game.onCommand(Cmd::About);
     expectStopped();
     EXPECT_EQ(game.shell.firstPresentation, 1);
+}
+
+TEST_F(Shell, TimersOneAndTwoDriveTheCountdownAndOtherIdsDoNot)
+{
+    running(GameMode::SpeedChallenge);
+    game.textPractice().countdown = 300;
+    game.onTimer(1);
+    EXPECT_EQ(game.textPractice().countdown, 299);
+    game.onTimer(2);
+    EXPECT_EQ(game.textPractice().countdown, 298);
+    game.onTimer(4);
+    game.onTimer(-1);
+    EXPECT_EQ(game.textPractice().countdown, 298);
+    EXPECT_EQ(game.shell.gameRunning, 1);
 }
 
 TEST_F(Shell, ShutdownDeletesThePrintLog)
