@@ -49,11 +49,17 @@ QImage PlaceholderArt(const ResourceRow& row)
     return img;
 }
 
+// The finished play field: the bare picture with the mascot and the buttons in place.
 QImage WithMascot(const QImage& bare, const QString& sourceDir)
 {
     QImage field = bare;
     QPainter p(&field);
     p.drawImage(280, 0, RenderSvg(sourceDir + "/svg/196.svg", 70, 40));
+    // The buttons as the idle game shows them, so the panel is complete before the
+    // first redraw; the SHIFT icons stay out, because erasing one copies from here.
+    p.drawImage(8, 303, RenderSvg(sourceDir + "/svg/143.svg", 60, 30));
+    p.drawImage(7, 334, RenderSvg(sourceDir + "/svg/112.svg", 60, 30));
+    p.drawImage(8, 366, RenderSvg(sourceDir + "/svg/152.svg", 60, 30));
     return field;
 }
 

@@ -133,3 +133,29 @@ TEST_F(PlayFieldArt, StatusBoxesLivesAndBigBoxAreWhereTheGameDrawsThem)
     }
 }
 }  // namespace
+
+namespace {
+TEST(PlayFieldPlaces, IdleButtonsMatchTheirPicturesAndShiftIconsCanBeErased)
+{
+    const QImage field = LoadResourceImage(117);
+    // id, x, y: the buttons an idle game shows, drawn into the picture itself
+    struct Place {
+        int id, x, y;
+    };
+    for (Place b : {Place{143, 8, 303}, Place{112, 7, 334}, Place{152, 8, 366}}) {
+        QImage button = LoadResourceImage(b.id);
+        EXPECT_EQ(field.copy(b.x, b.y, button.width(), button.height()), button) << b.id;
+    }
+    // the SHIFT icon is erased by copying the picture back, so the picture must not hold it
+    const QImage shift = LoadResourceImage(161);
+    for (Place s : {Place{161, 75, 360}, Place{161, 575, 360}}) {
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                differing += field.pixel(s.x + x, s.y + y) != shift.pixel(x, y);
+        EXPECT_GT(differing, 400) << s.x;
+    }
+    // the face in the mascot's frame is the normal one
+    EXPECT_EQ(field.copy(280, 0, 70, 40), LoadResourceImage(196));
+}
+}  // namespace
