@@ -84,6 +84,9 @@ TEST(KeyTranslation, KeysBecomeWindows1252Codes)
         {Qt::Key_Shift,         Qt::ShiftModifier,     "",                  -1},
         {Qt::Key_F1,            Qt::NoModifier,        "",                  -1},
         {Qt::Key_Left,          Qt::NoModifier,        "",                  -1},
+        {Qt::Key_X,             Qt::AltModifier,       "x",                 -1},
+        {Qt::Key_X,             Qt::MetaModifier,      "x",                 -1},
+        {Qt::Key_B,             Qt::ControlModifier,   "\x02",              2},
     };
     // clang-format on
     for (const KeyCase& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +36,8 @@ void HelpViewer::showDocument(const QString& path)
                                           "in the data folder.</p>")
                                .arg(path.toHtmlEscaped()));
     }
+    if (!isVisible() && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -15,6 +15,9 @@ std::optional<uint8_t> TypedCode(const QKeyEvent& event)
     case Qt::Key_Escape: return 27;
     default: break;
     }
+    // Alt and Super combinations are menu and desktop keys, never typed text.
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;

@@ -6,5 +6,6 @@
 class QKeyEvent;
 
 // Enter 13, Backspace 8, Tab 9, Escape 27; a printable character its 8-bit
-// code; keys that type nothing (Shift, arrows, F-keys) or have no code, none.
+// code; keys that type nothing (Shift, arrows, F-keys, Alt or Super
+// combinations) or have no code, none.
 std::optional<uint8_t> TypedCode(const QKeyEvent& event);

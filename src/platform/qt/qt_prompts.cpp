@@ -22,6 +22,9 @@ QMessageBox::Icon qtIcon(PromptIcon icon)
 
 int runBox(QWidget* parent, const std::string& text, PromptIcon icon, QMessageBox::StandardButtons buttons)
 {
+    // Before the main window shows, a box centred over it would sit in a corner.
+    if (parent && !parent->isVisible())
+        parent = nullptr;
     QMessageBox box(qtIcon(icon), QStringLiteral("Pimwick"), DecodeCp1252(text), buttons, parent);
     return box.exec();
 }
