@@ -373,12 +373,16 @@ TEST_F(Shell, HelpAbortsTheGameAndOpensTheHelpDocument)
     EXPECT_EQ(fp.desktop.helps, std::vector<std::string>{"pimwick.hlp"});
 }
 
-TEST_F(Shell, AboutAbortsTheGameAndKeepsTheFirstPresentationMark)
+TEST_F(Shell, AboutAbortsTheGameStaysOpenAndKeepsTheFirstPresentationMark)
 {
     running(GameMode::TypingClass);
     game.shell.firstPresentation = 1;
+    fp.popups.maxTicks = 40;  // the box would wait for the learner for ever
+    fp.popups.shown.clear();
     game.onCommand(Cmd::About);
     expectStopped();
+    ASSERT_EQ(fp.popups.shown.size(), 1u);
+    EXPECT_EQ(fp.popups.shown[0].ticks, 40);
     EXPECT_EQ(game.shell.firstPresentation, 1);
 }
 

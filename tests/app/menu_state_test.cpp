@@ -196,6 +196,9 @@ TEST_F(MenuStateFlags, DefaultBackgroundWithAnEmptyPathClearsItsBit)
 TEST_F(MenuStateFlags, StartUpSetsTheTitleAndShowsTheTypingClassBar)
 {
     start();
+    // The title screen closed by itself, because the first-presentation mark was set.
+    ASSERT_EQ(fp.popups.shown.size(), 1u);
+    EXPECT_LT(fp.popups.shown[0].ticks, 10);
     EXPECT_EQ(fp.window.title, "Welcome to Pimwick's Razire Vadid  ");
     EXPECT_EQ(fp.menus.bar(), MenuBar::TypingClass);
     EXPECT_EQ(game.shell.firstPaint, 1);

@@ -91,6 +91,9 @@ menu_height=$((height - 450))
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "minimum size: 640 by $height" <<<"$hints" && grep -q "maximum size: 640 by $height" <<<"$hints" \
   || fail "the window can be resized: $hints"
+# Centred on the 1024 x 768 screen; without a window manager there is no frame or caption.
+[ "$left" = $(((1024 - 640) / 2)) ] && [ "$top" = $(((768 - menu_height - 450) / 2)) ] \
+  || fail "window at $left,$top is not centred"
 echo "client 640x450 under a ${menu_height}-pixel menu bar at $left,$top"
 
 bar_shot() { import -window root -crop "640x${menu_height}+${left}+${top}" "$tmp/$1.png"; }
