@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <string>
@@ -164,6 +165,23 @@ TEST_F(MainWindowTest, FlushShowsTheCanvasWithoutAskingTheGameToPaint)
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 128));
     ASSERT_FALSE(events.paints.empty());
     EXPECT_EQ(events.paints.back(), (Rect{0, 0, 640, 450}));
+}
+
+TEST_F(MainWindowTest, ActivationIsReportedButAMenuOpeningAndClosingIsNone)
+{
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QMenu menu;
+    menu.addAction("item");
+    menu.popup(QPoint(0, 0));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    QApplication::sendEvent(&window, &deactivate);
+    menu.close();
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_TRUE(events.log.empty());
+
+    QApplication::sendEvent(&window, &deactivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(events.log, std::vector<std::string>{"activate"});
 }
 
 TEST_F(MainWindowTest, CloseReportsToTheGameFirst)
