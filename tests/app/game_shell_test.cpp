@@ -261,6 +261,8 @@ struct Click {
     bool pauses;   // the PAUSE button was hit
 };
 
+void PrintTo(const Click& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+
 class ButtonClick : public Shell, public ::testing::WithParamInterface<Click> {};
 
 TEST_P(ButtonClick, HitsOnlyInsideTheButtonAreas)
