@@ -9,55 +9,10 @@ program=${1:?usage: lesson.sh PATH-TO-PIMWICK}
 title="Welcome to Pimwick's Razire Vadid  "
 convert=/usr/bin/convert
 
-for tool in Xvfb xdotool xwininfo import compare od "$convert"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-tmp=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  if [ -n "${PIMWICK_E2E_KEEP:-}" ]; then echo "screenshots kept in $tmp"; else rm -rf "$tmp"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  import -window root "$tmp/failure.png" 2>/dev/null || true
-  echo "--- program output:"; cat "$tmp/log" 2>/dev/null || true
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-
-"$program" >"$tmp/log" 2>&1 &
-app_pid=$!
-
-# Message boxes, the title screen and the user dialog come first: Return to each.
-wid=""
-deadline=$((SECONDS + 40))
-while [ $SECONDS -lt $deadline ]; do
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
-  wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-    xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
-  done
-  sleep 0.5
-done
-[ -n "$wid" ] || fail "the main window did not show within 40 s"
+source "$(dirname "$0")/lib/session.bash"
+require_tools Xvfb xdotool xwininfo import compare od "$convert"
+start_session
+start_program
 sleep 1
 
 info=$(xwininfo -id "$wid")
