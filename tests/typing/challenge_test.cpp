@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -59,6 +60,30 @@ TEST(Challenge, AnAccurateLessonStartsItWithARowFromThePoolWithoutSpaces)
         for (int x = 24; x < 44; ++x)
             green = green || f.pixel(x, y).green > 128;
     EXPECT_TRUE(green);
+}
+
+TEST(Challenge, TheMarkThePromptAndTheLabelsAreDrawnInTheirColours)
+{
+    ChallengeFixture f;
+    // Some pixel of the area is close to the colour (the glyphs are anti-aliased).
+    auto has = [&](const Rect& r, Colour c) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                Colour p = f.pixel(x, y);
+                if (std::abs(p.red - c.red) < 60 && std::abs(p.green - c.green) < 60 && std::abs(p.blue - c.blue) < 60)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(has({24, 146, 42, 160}, Colours::Red));    // the mark under the first character
+    EXPECT_FALSE(has({42, 146, 60, 160}, Colours::Red));   // none under the second yet
+    EXPECT_TRUE(has({40, 170, 600, 190}, Colours::Red));   // the prompt
+    EXPECT_TRUE(has({98, 410, 160, 438}, Colours::Yellow));   // "Time"
+    EXPECT_TRUE(has({433, 410, 520, 438}, Colours::Yellow));  // "Accuracy"
+    f.type(f.rowAt(0));
+    EXPECT_FALSE(has({24, 146, 42, 160}, Colours::Red));   // the mark moves on
+    EXPECT_TRUE(has({42, 146, 60, 160}, Colours::Red));
+    EXPECT_FALSE(has({24, 123, 42, 147}, Colours::Green));  // the typed character vanished
 }
 
 TEST(Challenge, SpacesStandAtTheDifficultysPositions)

@@ -117,6 +117,33 @@ TEST(Presenting, TheHandIsDrawnOnlyWithShowHandOn)
     }
 }
 
+TEST(Presenting, EachFingersHandSitsAtItsOffsetFromTheKey)
+{
+    struct Case {
+        char key;
+        int finger;
+        int dx, dy;  // where the 150 x 150 drawing's corner sits from the key's corner
+    };
+    const Case cases[] = {
+        {'f', 0, -115, 62}, {'d', 1, -120, 64}, {'s', 2, -90, 64}, {'a', 3, -40, 59},
+        {'j', 4, 5, 62},    {'k', 5, 10, 64},   {'l', 6, -15, 64}, {';', 7, -67, 59},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const char keys[] = {c.key, 0};
+        DrawingFixture f({.userKeys = keys});
+        const KeyLookupRecord& key = f.game.keyMap.lookup(uint8_t(c.key));
+        ASSERT_EQ(key.finger, c.finger);
+        f.start();
+        // The mask's black square spans 40..109 of the drawing.
+        const int left = key.x + c.dx + 40, top = key.y + c.dy + 40;
+        EXPECT_EQ(f.window().pixel(left, top), Colours::Black);
+        EXPECT_EQ(f.window().pixel(left + 69, std::min(top + 69, 449)), Colours::Black);
+        EXPECT_NE(f.window().pixel(left - 1, top + 1), Colours::Black);
+        EXPECT_NE(f.window().pixel(left + 1, top - 1), Colours::Black);
+    }
+}
+
 TEST(Presenting, AfterARepaintNothingOfTheOldTargetIsErased)
 {
     for (bool repainted : {true, false}) {
@@ -161,6 +188,49 @@ TEST(Feedback, AWrongKeyMarksTheTypedKeyAndKeepsTheTargetsHand)
     const KeyLookupRecord& k = f.game.keyMap.lookup('k');
     EXPECT_EQ(f.window().pixel(k.x + 2, k.y + 12), Colours::Red);
     EXPECT_EQ(f.at(f.handCentre('f')), Colours::Black);
+}
+
+// The burst's rectangle on a key, 10 pixels below the key's corner, by its four sides.
+void expectWrongMark(Canvas& dc, const KeyLookupRecord& k, bool shown)
+{
+    const Colour inside = shown ? Colours::Red : Field;
+    EXPECT_EQ(dc.pixel(k.x + 1, k.y + 11), inside);
+    EXPECT_EQ(dc.pixel(k.x + 38, k.y + 48), inside);
+    EXPECT_EQ(dc.pixel(k.x + 1, k.y + 9), Field);  // above the burst
+    EXPECT_EQ(dc.pixel(k.x + 1, k.y + 50), Field);  // below it
+}
+
+TEST(Feedback, WrongMarksGoWhenTheNextKeyIsAlsoWrongAndWhenTheTargetIsTyped)
+{
+    DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
+    f.game.options.showHand = 0;
+    f.game.renderer().createFonts();
+    f.game.renderer().sprites.wrongMark.setPictures(solid(40, 40, Colours::Red), solid(40, 40, Colours::Black), true);
+    f.start();
+    f.tick();
+    const KeyLookupRecord k = f.game.keyMap.lookup('k');
+    const KeyLookupRecord q = f.game.keyMap.lookup('q');
+    f.engine.judgeKey('k');
+    {
+        SCOPED_TRACE("first wrong key");
+        expectWrongMark(f.window(), k, true);
+    }
+    bool yellow = false;  // the typed character over the burst
+    for (int y = k.y + 20; y < k.y + 44; ++y)
+        for (int x = k.x + 12; x < k.x + 32; ++x)
+            yellow = yellow || f.window().pixel(x, y) == Colours::Yellow;
+    EXPECT_TRUE(yellow);
+    f.engine.judgeKey('q');
+    {
+        SCOPED_TRACE("second wrong key in a row");
+        expectWrongMark(f.window(), k, false);
+        expectWrongMark(f.window(), q, true);
+    }
+    f.typeTarget();
+    {
+        SCOPED_TRACE("the target typed");
+        expectWrongMark(f.window(), q, false);
+    }
 }
 
 TEST(Presenting, TheBlinkTakesTwoWaitsOfOneHundredFiftyMilliseconds)

@@ -1,12 +1,19 @@
 // Speed, difficulty and "Show hand" commands, and the speed dialog's scroll-bar stepping.
 #include "app/command_ids.h"
 #include "app/game.h"
+#include "app/settings_file.h"
 #include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
+#include "records/byte_io.h"
 #include "typing/difficulty.h"
+#include "typing/key_sets.h"
 #include "typing/speed_bar.h"
 #include "typing/speed_options.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 struct SpeedCase {
@@ -85,6 +92,50 @@ TEST(ShowHandCommand, TurningItOnShowsTheNoteEveryTimeAndTurningItOffDoesNot)
     EXPECT_EQ(game.options.showHand, 1);
     EXPECT_TRUE(fp.menus.isChecked(Cmd::ShowHand));
     EXPECT_EQ(fp.dialogs.handNotes, 2);
+}
+
+// What the settings file holds after each command, read back from the disk.
+struct Stored {
+    int16_t keyInterval;
+    int16_t difficulty;
+    int32_t showHand;
+    int16_t selectedLevel;
+};
+
+TEST(TypingOptionCommands, EachWritesTheSettingsRecordAtOnce)
+{
+    ScopedWorkDirectory dir;
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.options.showHand = 1;
+    fp.dialogs.speedAnswer = 4200;
+    auto stored = [] {
+        std::optional<Bytes> bytes = ReadFileBytes(SettingsFileName);
+        EXPECT_TRUE(bytes.has_value());
+        SettingsRecord r = ParseSettings(bytes.value_or(Bytes{}));
+        return Stored{r.keyInterval, r.difficulty, r.showHand, r.selectedLevel};
+    };
+    struct Step {
+        std::function<void()> command;
+        Stored expected;
+    };
+    const Step steps[] = {
+        {[&] { game.speed().onCommand(Cmd::Fast); }, {750, 1, 1, 1}},
+        {[&] { game.speed().onCommand(Cmd::Adaptive); }, {0, 1, 1, 1}},  // Adaptive is stored as 0
+        {[&] { game.speed().onCommand(Cmd::UserSpeed); }, {4200, 1, 1, 1}},
+        {[&] { game.speed().onCommand(Cmd::SkilledPlayer); }, {4200, 3, 1, 1}},
+        {[&] { game.speed().onCommand(Cmd::ShowHand); }, {4200, 3, 0, 1}},
+        {[&] { game.keySets().selectLevel(12); }, {4200, 3, 0, 12}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].command();
+        Stored s = stored();
+        EXPECT_EQ(s.keyInterval, steps[i].expected.keyInterval);
+        EXPECT_EQ(s.difficulty, steps[i].expected.difficulty);
+        EXPECT_EQ(s.showHand, steps[i].expected.showHand);
+        EXPECT_EQ(s.selectedLevel, steps[i].expected.selectedLevel);
+    }
 }
 
 using N = SpeedBarStepper::Notification;

@@ -105,6 +105,26 @@ TEST(UserSpeedDialog, AThumbDroppedAt2345EndsAt2300)
     EXPECT_EQ(dialog.findChild<QLineEdit*>("1030")->text(), " 2.3");
 }
 
+// The texts of a dialog's labels, in order.
+QStringList labelTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+TEST(TypingDialogs, CarryTheirTitlesAndTexts)
+{
+    UserKeySetDialog keys(nullptr, nullptr);
+    EXPECT_EQ(keys.windowTitle(), "User Defined Keyset");
+    EXPECT_EQ(labelTexts(keys), QStringList{"Please enter the characters you want to practice."});
+    UserSpeedDialog speed(nullptr);
+    EXPECT_EQ(speed.windowTitle(), "User Defined Speed");
+    EXPECT_EQ(labelTexts(speed),
+              (QStringList{"Please move the tab to your desired time interval between two key events", "second(s)"}));
+}
+
 TEST(HandNoteDialog, ExplainsTheDrawingAndClosesWithISee)
 {
     HandNoteDialog dialog(nullptr);
