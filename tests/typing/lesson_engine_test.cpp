@@ -211,6 +211,52 @@ TEST(Lesson, PastLevelEighteenTheSetStaysAndTheIntervalShrinksToOneHundred)
     }
 }
 
+TEST(Lesson, BothGameOversWaitASecondAndStopTheGameBeforeTheGameOverPopup)
+{
+    struct Case {
+        const char* how;
+        Speed speed;
+        int difficulty;
+    };
+    for (Case c : {Case{"wrong keys", Speed::Fixed, 3}, Case{"missed keys", Speed::Fixed, 1}}) {
+        SCOPED_TRACE(c.how);
+        LessonFixture f({.speed = c.speed, .difficulty = c.difficulty, .keyInterval = 800});
+        f.start();
+        f.game.options.keyInterval = 500;  // as level transitions would have left it
+        const size_t popupsBefore = f.fp.popups.shown.size();
+        struct Seen {
+            int gameRunning = -1;
+            bool keyTimer = true;
+            int32_t keyInterval = 0;
+            std::vector<int> sleeps;
+        } seen;
+        f.fp.popups.onTick = [&](ModalPopup&, PopupContext&, int tick) {
+            if (tick == 1 && f.fp.popups.shown.size() == popupsBefore)  // the popup after the lesson's own
+                seen = {f.game.shell.gameRunning, f.fp.timers.isRunning(0), f.game.options.keyInterval, f.fp.clock.sleeps};
+        };
+        f.fp.clock.sleeps.clear();
+        if (std::string_view(c.how) == "wrong keys") {
+            f.tick();
+            f.typeWrong(12);  // the sixth life lost
+        } else {
+            for (int i = 0; i < 8; ++i)
+                f.tick();
+        }
+        EXPECT_FALSE(f.game.shell.gameRunning);
+        ASSERT_EQ(f.fp.popups.shown.size(), popupsBefore + 1);  // GAME OVER, once
+        EXPECT_EQ(seen.gameRunning, 0);
+        EXPECT_FALSE(seen.keyTimer);
+        EXPECT_EQ(seen.keyInterval, 800);
+        // The one-second pause comes first, then the STOP button's press of the abort.
+        const std::vector<int>& w = seen.sleeps;
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[w.size() - 2], 1000);
+        EXPECT_EQ(w.back(), 200);
+        EXPECT_TRUE(f.game.shell.lessonOver);
+        EXPECT_FALSE(f.game.shell.lessonStarted);
+    }
+}
+
 TEST(Lesson, AbortKeepsAShortenedIntervalAndGameOverRestoresIt)
 {
     LessonFixture f({.speed = Speed::Fixed, .userKeys = "a"});

@@ -144,6 +144,23 @@ TEST(Presenting, EachFingersHandSitsAtItsOffsetFromTheKey)
     }
 }
 
+TEST(Presenting, ButtonsUnderAnErasedHandAreDrawnAgain)
+{
+    constexpr Colour PauseFace{1, 2, 3};
+    DrawingFixture f({.speed = Speed::Fixed, .userKeys = "a"});
+    f.game.renderer().sprites.pauseButton[0].setPictures(solid(60, 30, PauseFace), QImage(), false);
+    f.start();
+    f.tick();
+    const KeyLookupRecord& a = f.game.keyMap.lookup('a');
+    const Rect hand = Rect::fromSize(a.x + HandOffsets[a.finger].dx, a.y + HandOffsets[a.finger].dy, 150, 150);
+    const int x = PauseX + 59, y = PauseY + 15;
+    ASSERT_TRUE(hand.contains(x, y));  // the left little finger's drawing reaches over PAUSE
+    f.window().fillRect(Rect::fromSize(PauseX, PauseY, 60, 30), Field);
+    f.setSet("j");
+    f.tick();
+    EXPECT_EQ(f.window().pixel(x, y), PauseFace);
+}
+
 TEST(Presenting, AfterARepaintNothingOfTheOldTargetIsErased)
 {
     for (bool repainted : {true, false}) {
