@@ -44,9 +44,11 @@ std::optional<Rect> GlyphCell(int keyIndex)
 std::optional<Rect> GlyphSource(const KeyboardLayoutMap& map, uint8_t c)
 {
     const KeyLookupRecord& r = map.lookup(c);
-    const KeyMapEntry& e = map.entries[r.keyIndex % MaxKeys];
-    if (r.keyIndex >= MaxKeys)
+    // A record marked "not on the map" keeps the key index an earlier map gave it,
+    // and that key may still hold c beyond the current map's keys.
+    if (r.x == NotOnMap || r.keyIndex >= MaxKeys)
         return std::nullopt;
+    const KeyMapEntry& e = map.entries[r.keyIndex];
     uint8_t own = r.isShifted == 1 ? e.shiftedChar : e.unshiftedChar;
     std::optional<Rect> cell = GlyphCell(r.keyIndex);
     if (own != c || !cell)

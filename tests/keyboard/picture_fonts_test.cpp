@@ -106,6 +106,24 @@ TEST_F(PictureFontsTest, CharactersWithoutAGlyphAreBlankCells)
     EXPECT_TRUE(all({50, 50, 60, 60}, Colours::Teal));
 }
 
+TEST_F(PictureFontsTest, ACharacterLeftOffTheNextMapIsBlankThoughItsOldKeyRemains)
+{
+    // 'a' on key 11 of a first map; the second map has one key, so entry 11
+    // (still holding 'a') lies beyond it and the record of 'a' says "not on the map".
+    std::vector<KeyMapEntry> keys(12, key(0, 0, 0, 200));
+    keys[11] = key('A', 'a', 100, 300);
+    ApplyMapFileBytes(game.keyMap, kmpFile(12, keys));
+    fonts.drawPictureText(canvas, "a", {0, 0, 10, 10}, 0);
+    ASSERT_TRUE(all({0, 0, 10, 10}, Colours::Red));
+
+    ApplyMapFileBytes(game.keyMap, kmpFile(1, {key('W', 'w', 10, 300)}));
+    ASSERT_EQ(game.keyMap.entries[11].unshiftedChar, 'a');
+    ASSERT_EQ(game.keyMap.lookup('a').x, NotOnMap);
+    fonts.drawPictureText(canvas, "a", {20, 0, 30, 10}, 0);
+    EXPECT_TRUE(all({20, 0, 30, 10}, Colours::Teal));
+    EXPECT_FALSE(GlyphSource(game.keyMap, 'a'));
+}
+
 TEST_F(PictureFontsTest, CarriageReturnOrCodeThreeFirstDrawsNothingWithGlyphs)
 {
     for (const char* text : {"\ra", "\x03" "a"}) {
