@@ -29,7 +29,9 @@ public:
     Outcome onChar(uint8_t c, bool pictureFontActive, const KeyboardLayoutMap& map);
     // The owner's text copied in (at most limit characters); caret after it.
     void setText(const std::string& bytes);
-    // Focus gained: the caret goes after the last character.
+    // Focus gained: the caret goes after the last character, on its own line:
+    // counting 14 pixels a character along the first line would put it outside
+    // the box past twenty characters, and the next glyph there.
     void focusGained() { m_caret = cellPosition(count()); }
 
     const std::string& text() const { return m_text; }

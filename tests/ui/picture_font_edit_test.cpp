@@ -148,4 +148,16 @@ TEST_F(PictureFontEditTest, TheDialogSeesTheTextOnlyAfterFocusLoss)
     box->setFocus();  // focus back: the caret goes after the text
     QApplication::processEvents();
     EXPECT_EQ(box->model().caret(), (CaretPosition{2 + 14 * 3, 2}));
+
+    // Past twenty characters it goes to the line the text ends on, and typing
+    // carries on there.
+    box->setText(std::string(25, 'a'));
+    other->setFocus();
+    QApplication::processEvents();
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(box->model().caret(), (CaretPosition{2 + 14 * 5, 21}));
+    QTest::keyClicks(box, "a");
+    EXPECT_EQ(box->model().caret(), (CaretPosition{2 + 14 * 6, 21}));
+    EXPECT_EQ(pixelAt(box, 2 + 14 * 5 + 7, 21 + 7), 0x000000u);
 }
