@@ -107,13 +107,22 @@ TEST(Presenting, AShiftedCharacterShowsShiftOppositeItsHandAndTheNextPresentatio
     }
 }
 
-TEST(Presenting, TheHandIsDrawnOnlyWithShowHandOn)
+TEST(Presenting, TheHandIsDrawnAndErasedOnlyWithShowHandOn)
 {
+    constexpr Colour Other{9, 9, 9};  // something else drawn where the hand goes
     for (int showHand : {1, 0}) {
-        DrawingFixture f({.userKeys = "f"});
+        SCOPED_TRACE(showHand);
+        DrawingFixture f({.speed = Speed::Fixed, .userKeys = "f"});
         f.game.options.showHand = showHand;
         f.start();
-        EXPECT_EQ(f.at(f.handCentre('f')), showHand ? Colours::Black : Field) << showHand;
+        f.tick();
+        EXPECT_EQ(f.at(f.handCentre('f')), showHand ? Colours::Black : Field);
+        const auto [x, y] = f.handCentre('f');
+        f.window().fillRect(Rect::fromSize(x, y, 2, 2), Other);
+        f.setSet("j");
+        f.tick();
+        EXPECT_EQ(f.window().pixel(x, y), showHand ? Field : Other);
+        EXPECT_EQ(f.at(f.handCentre('j')), showHand ? Colours::Black : Field);
     }
 }
 
