@@ -7,6 +7,7 @@
 #include "typing/user_key_set_dialog.h"
 #include "typing/user_speed_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,25 @@ TEST(UserSpeedDialog, AThumbDroppedAt2345EndsAt2300)
     EXPECT_EQ(dialog.value(), 2300);
     EXPECT_EQ(bar->value(), 2300);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("1030")->text(), " 2.3");
+}
+
+TEST(UserSpeedDialog, TheWheelLeavesTheThumbWhereTheValueIs)
+{
+    UserSpeedDialog dialog(nullptr);
+    auto* bar = dialog.findChild<QScrollBar*>("1034");
+    QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QScrollBar plain(Qt::Horizontal);
+    plain.setRange(100, 10000);
+    plain.setSingleStep(100);
+    plain.setValue(1000);
+    QApplication::sendEvent(&plain, &wheel);
+    EXPECT_NE(plain.value(), 1000);  // a bar of its own follows the wheel
+    QApplication::sendEvent(bar, &wheel);
+    EXPECT_EQ(dialog.value(), 1000);
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(bar->sliderPosition(), 1000);  // where the thumb is painted
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("1030")->text(), " 1.0");
 }
 
 // The texts of a dialog's labels, in order.
