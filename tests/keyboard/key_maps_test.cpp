@@ -305,3 +305,23 @@ TEST_F(KeyMapsTest, UseAsDefaultTogglesTheFlagAndStoresTheCurrentPath)
     EXPECT_FALSE(fp.menus.isChecked(Cmd::KeyMapAsDefault));
     EXPECT_EQ(SlotString(game.settings.defaultMapPath), "/maps/de.kmp");
 }
+
+TEST_F(KeyMapsTest, LoadCommandSavesTheSettingsOnlyWhileTheMapIsTheDefault)
+{
+    TempWorkingDir::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
+    struct Case {
+        bool isDefault;
+        bool chooseFile;  // false: Cancel
+    };
+    // default map, a file chosen
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "default " << c.isDefault << ", chosen " << c.chooseFile);
+        std::filesystem::remove("PIMWICK.REC");
+        game.settings.setFlag(OptionFlag::KeyMapDefault, c.isDefault);
+        if (c.chooseFile)
+            fp.prompts.files.push_back(std::string("fr.kmp"));
+        game.keyMaps().onCommand(Cmd::LoadKeyMap);
+        EXPECT_EQ(std::filesystem::exists("PIMWICK.REC"), c.isDefault);
+    }
+}
