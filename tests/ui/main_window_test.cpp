@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -182,6 +183,19 @@ TEST_F(MainWindowTest, ActivationIsReportedButAMenuOpeningAndClosingIsNone)
     QApplication::sendEvent(&window, &deactivate);
     QApplication::sendEvent(&window, &activate);
     EXPECT_EQ(events.log, std::vector<std::string>{"activate"});
+}
+
+TEST_F(MainWindowTest, ComingBackFromOneOfOurModalWindowsIsNoActivation)
+{
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QDialog popup(&window);
+    popup.setModal(true);
+    popup.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &popup);
+    QApplication::sendEvent(&window, &deactivate);
+    popup.close();
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_TRUE(events.log.empty());
 }
 
 TEST_F(MainWindowTest, CloseReportsToTheGameFirst)

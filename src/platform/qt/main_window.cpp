@@ -66,14 +66,17 @@ void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp125
 bool MainWindow::event(QEvent* event)
 {
     bool handled = QMainWindow::event(event);
-    // A menu opening takes the focus on some desktops; the window was never
-    // left, so its return is no activation and must not wipe the play field.
+    // A menu opening takes the focus on some desktops, and so does each of our
+    // own modal windows (popups, dialogs, message boxes). Coming back from them
+    // is no activation: their callers repaint themselves, and the activation
+    // arrives only after the game has drawn again, so its repaint would wipe
+    // the presented key and the status values.
     if (event->type() == QEvent::WindowDeactivate)
-        m_leftForPopup = QApplication::activePopupWidget() != nullptr;
+        m_leftForOwnWindow = QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr;
     if (event->type() == QEvent::WindowActivate) {
-        if (!m_leftForPopup)
+        if (!m_leftForOwnWindow)
             dispatch([](WindowEvents& g) { g.onActivate(); });
-        m_leftForPopup = false;
+        m_leftForOwnWindow = false;
     }
     return handled;
 }

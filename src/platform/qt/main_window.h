@@ -40,7 +40,7 @@ private:
     Canvas m_canvas{ClientWidth, ClientHeight};
     PlayFieldView* m_field;
     WindowEvents* m_events = nullptr;
-    bool m_leftForPopup = false;
+    bool m_leftForOwnWindow = false;
 };
 
 // The client area: paints the canvas, forwards keys and mouse in field coordinates.
