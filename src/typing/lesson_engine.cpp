@@ -75,6 +75,7 @@ void LessonEngine::startLesson()
     }
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
+    m_game.renderer().redrawLessonStatus();
     startPresenting();
 }
 
@@ -287,6 +288,9 @@ void LessonEngine::levelTransition()
     shell.gamePaused = 0;
     shell.lessonStarted = 1;
     shell.gameRunning = 1;
+    // The repaint shows the bare play field: all six carrots, the idle PLAY
+    // face, empty boxes. Put the lesson's own state back before presenting.
+    m_game.renderer().redrawLessonStatus();
     startPresenting();
 }
 

@@ -149,10 +149,8 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
 {
     const ShellState& shell = m_game.shell;
     const LessonState& lesson = m_game.lesson().state;
-    if (shell.gameRunning && shell.screenMode != 2) {
-        int right = std::min(LivesStrip.right, LivesStrip.right - LifeCellWidth * lesson.lives);
-        dc.fillRect({LivesStrip.left, LivesStrip.top, right, LivesStrip.bottom}, Colours::Black);
-    }
+    if (shell.gameRunning && shell.screenMode != 2)
+        drawLostLives(dc);
     drawButtons(dc);
     if (shell.gameRunning) {
         if (shell.screenMode == 2)
@@ -170,10 +168,30 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
         return;
     }
     drawButtons(dc);
+    drawStatusValues(dc);
+    sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
+    sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
+}
+
+void PlayFieldRenderer::drawLostLives(Canvas& dc)
+{
+    int right = std::min(LivesStrip.right, LivesStrip.right - LifeCellWidth * m_game.lesson().state.lives);
+    dc.fillRect({LivesStrip.left, LivesStrip.top, right, LivesStrip.bottom}, Colours::Black);
+}
+
+void PlayFieldRenderer::drawStatusValues(Canvas& dc)
+{
+    const LessonState& lesson = m_game.lesson().state;
     showStatusValue(dc, StatusBox::B, lesson.currentLevel);
     showStatusValue(dc, StatusBox::A, lesson.accuracy);
     showStatusValue(dc, StatusBox::C, m_game.highScores().bestScore());
     showStatusValue(dc, StatusBox::D, lesson.score);
-    sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
-    sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
+}
+
+void PlayFieldRenderer::redrawLessonStatus()
+{
+    Canvas& dc = m_game.window();
+    drawLostLives(dc);
+    drawButtons(dc);
+    drawStatusValues(dc);
 }

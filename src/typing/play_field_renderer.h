@@ -77,6 +77,9 @@ public:
 
     void fullRedraw(Canvas& dc);
     void fullRedraw();  // on the window
+    // What a popup's repaint took from a running lesson: the lost lives, the
+    // running button faces and the status values.
+    void redrawLessonStatus();
 
     // Play-field text, through the picture font when one is active.
     void drawPictureText(Canvas& dc, std::string_view text, const Rect& rect, unsigned format);
@@ -86,6 +89,8 @@ public:
     TypingSprites sprites;
 
 private:
+    void drawLostLives(Canvas& dc);
+    void drawStatusValues(Canvas& dc);
     void eraseHand(Canvas& dc, uint8_t c);
     void drawHand(Canvas& dc, uint8_t c);
     void eraseShiftIcon(Canvas& dc, uint8_t c);

@@ -297,3 +297,26 @@ TEST(Lesson, GameOverRestoresTheIntervalSavedAtNew)
     EXPECT_NE(std::find(f.fp.clock.sleeps.begin(), f.fp.clock.sleeps.end(), 1000), f.fp.clock.sleeps.end());
 }
 }  // namespace
+
+TEST(Lesson, AfterTheNextLevelsReadySetGoTheLostLivesAndStatusValuesAreBack)
+{
+    LessonFixture f({.level = 1, .speed = Speed::Adaptive});
+    f.start();
+    f.game.shell.firstPaint = 0;
+    f.game.playField.fillRect({0, 0, 640, 450}, Colours::White);
+    f.typeWrong(20);  // every fifth wrong key costs a life in Adaptive: 2 lives left
+    for (int i = 0; i < 28; ++i)
+        f.typeTarget();  // accuracy 2800 / 48 = 58: no challenge, straight to level 2
+    ASSERT_EQ(f.state.currentLevel, 2);
+    ASSERT_EQ(f.state.lives, 2);
+
+    Canvas& w = f.game.window();
+    EXPECT_EQ(w.pixel(30, 150), Colours::Black);   // cell 5, lost
+    EXPECT_EQ(w.pixel(420, 150), Colours::Black);  // cell 2, lost
+    EXPECT_EQ(w.pixel(600, 150), Colours::White);  // cell 0, still there
+    int inkInScoreBox = 0;
+    for (int x = 150; x < 214; ++x)
+        for (int y = 72; y < 95; ++y)
+            inkInScoreBox += w.pixel(x, y) != Colours::White;
+    EXPECT_GT(inkInScoreBox, 0);
+}

@@ -66,11 +66,16 @@ TEST(Presenting, TheSpaceFillsTheBigBoxAndDrawsNoHandNorCharacter)
     EXPECT_EQ(f.window().pixel(BigCharacterBox.right - 1, BigCharacterBox.bottom - 1), Colours::White);
     const KeyLookupRecord& space = f.game.keyMap.lookup(' ');
     EXPECT_EQ(f.window().pixel(space.x + 20, space.y + 25), Highlight);
-    // Only the level number draws black: no hand and nothing on the space bar.
-    const Rect levelBox = statusRect(StatusBox::B);
+    // Only the status values draw black: no hand and nothing on the space bar.
+    auto inStatusBox = [](int x, int y) {
+        for (StatusBox box : {StatusBox::A, StatusBox::B, StatusBox::C, StatusBox::D})
+            if (inside(statusRect(box), x, y))
+                return true;
+        return false;
+    };
     for (int y = 0; y < 450; ++y)
         for (int x = 0; x < 640; ++x)
-            if (!inside(levelBox, x, y)) {
+            if (!inStatusBox(x, y)) {
                 ASSERT_NE(f.window().pixel(x, y), Colours::Black) << x << "," << y;
             }
 }
