@@ -148,7 +148,6 @@ void PlayFieldRenderer::fullRedraw() { fullRedraw(m_game.window()); }
 void PlayFieldRenderer::fullRedraw(Canvas& dc)
 {
     const ShellState& shell = m_game.shell;
-    const LessonState& lesson = m_game.lesson().state;
     if (shell.gameRunning && shell.screenMode != 2)
         drawLostLives(dc);
     drawButtons(dc);
