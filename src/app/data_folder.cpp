@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 std::string DataFolderPath(const char* xdgDataHome, const char* home)
 {
-    // A relative XDG_DATA_HOME is invalid by its specification and is ignored.
+    // A relative XDG_DATA_HOME is not a valid base folder, so it is ignored.
     if (xdgDataHome && xdgDataHome[0] == '/')
         return (fs::path(xdgDataHome) / "pimwick").string();
     if (home && home[0] == '/')

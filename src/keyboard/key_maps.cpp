@@ -29,8 +29,8 @@ void abortIfRunning(Game& game)
 // fonts do not exist yet.
 FontSpec typingFont(Game& game, int pixelHeight)
 {
-    FontSpec spec = game.renderer().fonts.typingFont(pixelHeight);
-    return spec.pixelHeight == pixelHeight ? spec : CreatePlayFieldFonts(game.settings).typingFont(pixelHeight);
+    FontSpec font = game.renderer().fonts.typingFont(pixelHeight);
+    return font.pixelHeight == pixelHeight ? font : CreatePlayFieldFonts(game.settings).typingFont(pixelHeight);
 }
 
 void keepBuiltInLayout(KeyboardLayoutMap& map)
