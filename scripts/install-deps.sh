@@ -11,6 +11,7 @@ packages=(
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick poppler-utils xclip
   clang libclang-rt-14-dev
+  openbox desktop-file-utils appstream lintian man-db dpkg-dev file
 )
 
 missing=()
