@@ -175,7 +175,6 @@ void TextPractice::endPractice()
     m_game.abortGame();
     Analysis& analysis = m_game.analysis();
     analysis.computeErrorRates();
-    analysis.log.removeLast();
     analysis.showAnalysisReport();
 }
 

@@ -113,7 +113,7 @@ TEST(TextPractice, AThirteenLineFileRunsPageByPageToItsEnd)
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
     EXPECT_FALSE(f.fp.timers.isRunning(2));
     EXPECT_EQ(f.lesson.correctCount, keys);
-    EXPECT_EQ(f.log.count(), keys - 1);  // the report's index of the last pair
+    EXPECT_EQ(f.log.count(), keys);  // every judged key stays in the analysis
 }
 
 TEST(TextPractice, ExamShowsTheSixteenPassagesInTurn)
@@ -216,7 +216,7 @@ TEST(TextPractice, TheCountdownEndsThePractice)
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
     EXPECT_EQ(f.game.shell.screenMode, 0);
     EXPECT_FALSE(f.fp.timers.isRunning(2));
-    EXPECT_EQ(f.log.count(), 2);
+    EXPECT_EQ(f.log.count(), 3);
 }
 
 TEST(TextPractice, NewRepeatsTheSameTextFromItsStart)
