@@ -4,6 +4,9 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_clipboard.h"
+#include "doubles/fake_dialogs.h"
+#include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -232,5 +235,9 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     FakeMidi midi;
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, &midi};
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    FakeDialogSet dialogSet;
+    Platform platform{window,  clock,  timers,    menus,     prompts,           popups,
+                      desktop, dialogs, printer, clipboard, dialogSet.set, &midi};
 };
