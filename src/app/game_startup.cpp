@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "practice/popups.h"
 #include "practice/text_practice.h"
+#include "racing/racing_game.h"
 #include "records/analysis.h"
 #include "records/users.h"
 #include "sound/sound.h"
@@ -56,6 +57,7 @@ void Game::createWindow()
     shell.firstPaint = 1;
     textPractice().resetPassageCounters();
     renderer().createResources();
+    racing().loadPictures();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
     customTags().loadTagColours();
