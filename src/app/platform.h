@@ -10,6 +10,9 @@ class PopupHost;
 class Desktop;
 class Dialogs;
 class MidiOut;
+class Printer;
+class Clipboard;
+class DialogSet;
 
 struct Platform {
     Window& window;
@@ -20,5 +23,8 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    Printer& printer;
+    Clipboard& clipboard;
+    DialogSet& dialogSet;  // the per-purpose dialogs, by interface
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };
