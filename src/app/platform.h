@@ -9,6 +9,7 @@ class Prompts;
 class PopupHost;
 class Desktop;
 class Dialogs;
+class Files;
 class MidiOut;
 
 struct Platform {
@@ -20,5 +21,6 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    Files& files;  // every file opened by a path
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_files.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -226,5 +227,6 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     FakeMidi midi;
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, &midi};
+    FaultyFiles files;
+    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, files, &midi};
 };
