@@ -5,11 +5,13 @@
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_popup_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_timers.h"
 #include "records/files.h"
@@ -66,8 +68,12 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
+    QtPrinter printer(&window);
+    QtClipboard clipboard;
+    QtDialogSet dialogSet(&window);
     std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, files, midi.get()};
+    Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
+                      desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();

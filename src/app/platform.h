@@ -11,6 +11,9 @@ class Desktop;
 class Dialogs;
 class Files;
 class MidiOut;
+class Printer;
+class Clipboard;
+class DialogSet;
 
 struct Platform {
     Window& window;
@@ -21,6 +24,9 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    Printer& printer;
+    Clipboard& clipboard;
+    DialogSet& dialogSet;  // the per-purpose dialogs, by interface
     Files& files;  // every file opened by a path
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };

@@ -4,7 +4,10 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_clipboard.h"
+#include "doubles/fake_dialogs.h"
 #include "doubles/fake_files.h"
+#include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -233,6 +236,10 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     FakeMidi midi;
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    FakeDialogSet dialogSet;
     FaultyFiles files;
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, files, &midi};
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups, desktop,
+                      dialogs, printer, clipboard, dialogSet.set, files,   &midi};
 };
