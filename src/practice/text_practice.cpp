@@ -10,18 +10,13 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int ChallengeTimer = 1;
-constexpr int TextTimer = 2;
-}  // namespace
-
-void TextPractice::countdownTick(int timerId)
+void TextPractice::countdownTick(TimerId timerId)
 {
     LessonState& lesson = m_game.lesson().state;
     if (countdown <= 0) {
-        m_game.platform().timers.stop(ChallengeTimer);
-        m_game.platform().timers.stop(TextTimer);
-        m_game.shell.screenMode = 0;
+        m_game.platform().timers.stop(TimerId::ChallengeCountdown);
+        m_game.platform().timers.stop(TimerId::TextPracticeCountdown);
+        m_game.shell.screenMode = GameMode::TypingClass;
         m_game.repaint();
         if (m_game.shell.gameMode == GameMode::SpeedChallenge) {
             m_game.challenge().endByCountdown();
@@ -38,7 +33,7 @@ void TextPractice::countdownTick(int timerId)
     // The values of the previous tick: the update follows below.
     r.showStatusValue(dc, StatusBox::B, countdown);
     r.showStatusValue(dc, StatusBox::A, lesson.accuracy);
-    if (timerId == TextTimer) {
+    if (timerId == TimerId::TextPracticeCountdown) {
         r.showStatusValue(dc, StatusBox::D, int32_t(lesson.currentSpeed));
         r.showStatusValue(dc, StatusBox::C, int32_t(lesson.topSpeed));
     }
