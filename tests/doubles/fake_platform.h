@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "doubles/fake_clipboard.h"
 #include "doubles/fake_dialogs.h"
+#include "doubles/fake_files.h"
 #include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -238,6 +239,7 @@ struct FakePlatform {
     RecordingPrinter printer;
     FakeClipboard clipboard;
     FakeDialogSet dialogSet;
-    Platform platform{window,  clock,  timers,    menus,     prompts,           popups,
-                      desktop, dialogs, printer, clipboard, dialogSet.set, &midi};
+    FaultyFiles files;
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups, desktop,
+                      dialogs, printer, clipboard, dialogSet.set, files,   &midi};
 };
