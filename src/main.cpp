@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
@@ -67,8 +68,10 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
+    QtColourChooser colourChooser(&window);
+    QtFontChooser fontChooser(&window);
     std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, colourChooser, fontChooser, window, midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();

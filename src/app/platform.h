@@ -10,6 +10,9 @@ class PopupHost;
 class Desktop;
 class Dialogs;
 class MidiOut;
+class ColourChooser;
+class FontChooser;
+class FullScreen;
 
 struct Platform {
     Window& window;
@@ -20,5 +23,8 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    ColourChooser& colourChooser;
+    FontChooser& fontChooser;
+    FullScreen& fullScreen;
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };
