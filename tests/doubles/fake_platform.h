@@ -214,8 +214,14 @@ public:
         uint8_t status, data1, data2;
         bool operator==(const Message&) const = default;
     };
-    void shortMessage(uint8_t s, uint8_t d1, uint8_t d2) override { messages.push_back({s, d1, d2}); }
+    void shortMessage(uint8_t s, uint8_t d1, uint8_t d2) override
+    {
+        messages.push_back({s, d1, d2});
+        if (tap)
+            tap(messages.back());
+    }
     std::vector<Message> messages;
+    std::function<void(const Message&)> tap;  // sees each message as it is sent
 };
 
 class FakeColourChooser : public ColourChooser {
