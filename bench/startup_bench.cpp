@@ -37,13 +37,17 @@ void StartUpToMainWindowShown(benchmark::State& state)
         FakePrompts prompts;
         FakeDesktop desktop;
         FakeDialogs dialogs;
+        RecordingPrinter printer;
+        FakeClipboard clipboard;
+        FakeDialogSet dialogSet;
         FakeColourChooser colourChooser;
         FakeFontChooser fontChooser;
         MainWindow window;
         QtTimers timers;
         QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
         std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, colourChooser, fontChooser, window, midi.get()};
+        Platform platform{window,  clock,   timers,    menus,         prompts,       popups,      desktop,
+                          dialogs, printer, clipboard, dialogSet.set, colourChooser, fontChooser, window, midi.get()};
         Game game(platform);
         window.attach(game);
         for (const Accelerator& a : Accelerators())

@@ -6,11 +6,13 @@
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_choosers.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_popup_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_timers.h"
 
@@ -68,10 +70,14 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
+    QtPrinter printer(&window);
+    QtClipboard clipboard;
+    QtDialogSet dialogSet(&window);
     QtColourChooser colourChooser(&window);
     QtFontChooser fontChooser(&window);
     std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, colourChooser, fontChooser, window, midi.get()};
+    Platform platform{window,  clock,   timers,    menus,         prompts,       popups,      desktop,
+                      dialogs, printer, clipboard, dialogSet.set, colourChooser, fontChooser, window, midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();

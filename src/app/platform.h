@@ -10,6 +10,9 @@ class PopupHost;
 class Desktop;
 class Dialogs;
 class MidiOut;
+class Printer;
+class Clipboard;
+class DialogSet;
 class ColourChooser;
 class FontChooser;
 class FullScreen;
@@ -23,6 +26,9 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    Printer& printer;
+    Clipboard& clipboard;
+    DialogSet& dialogSet;  // the per-purpose dialogs, by interface
     ColourChooser& colourChooser;
     FontChooser& fontChooser;
     FullScreen& fullScreen;

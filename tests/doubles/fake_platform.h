@@ -4,6 +4,9 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_clipboard.h"
+#include "doubles/fake_dialogs.h"
+#include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/colour_chooser.h"
@@ -266,8 +269,12 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     FakeMidi midi;
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    FakeDialogSet dialogSet;
     FakeColourChooser colourChooser;
     FakeFontChooser fontChooser;
     FakeFullScreen fullScreen;
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, colourChooser, fontChooser, fullScreen, &midi};
+    Platform platform{window,  clock,   timers,    menus,         prompts,       popups,     desktop,
+                      dialogs, printer, clipboard, dialogSet.set, colourChooser, fontChooser, fullScreen, &midi};
 };
