@@ -37,6 +37,7 @@ void StartUpToMainWindowShown(benchmark::State& state)
         FakePrompts prompts;
         FakeDesktop desktop;
         FakeDialogs dialogs;
+        FaultyFiles files;
         RecordingPrinter printer;
         FakeClipboard clipboard;
         FakeDialogSet dialogSet;
@@ -46,8 +47,8 @@ void StartUpToMainWindowShown(benchmark::State& state)
         QtTimers timers;
         QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
         std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window,  clock,   timers,    menus,         prompts,       popups,      desktop,
-                          dialogs, printer, clipboard, dialogSet.set, colourChooser, fontChooser, window, midi.get()};
+        Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+                          printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
         Game game(platform);
         window.attach(game);
         for (const Accelerator& a : Accelerators())

@@ -9,6 +9,7 @@ class Prompts;
 class PopupHost;
 class Desktop;
 class Dialogs;
+class Files;
 class MidiOut;
 class Printer;
 class Clipboard;
@@ -29,6 +30,7 @@ struct Platform {
     Printer& printer;
     Clipboard& clipboard;
     DialogSet& dialogSet;  // the per-purpose dialogs, by interface
+    Files& files;  // every file opened by a path
     ColourChooser& colourChooser;
     FontChooser& fontChooser;
     FullScreen& fullScreen;

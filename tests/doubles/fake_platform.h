@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "doubles/fake_clipboard.h"
 #include "doubles/fake_dialogs.h"
+#include "doubles/fake_files.h"
 #include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -272,9 +273,10 @@ struct FakePlatform {
     RecordingPrinter printer;
     FakeClipboard clipboard;
     FakeDialogSet dialogSet;
+    FaultyFiles files;
     FakeColourChooser colourChooser;
     FakeFontChooser fontChooser;
     FakeFullScreen fullScreen;
-    Platform platform{window,  clock,   timers,    menus,         prompts,       popups,     desktop,
-                      dialogs, printer, clipboard, dialogSet.set, colourChooser, fontChooser, fullScreen, &midi};
+    Platform platform{window,  clock,     timers,        menus, prompts,       popups,      desktop,    dialogs,
+                      printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, fullScreen, &midi};
 };
