@@ -3,6 +3,7 @@
 #include "practice/practice_file.h"
 
 #include "platform/cp1252.h"
+#include "records/byte_io.h"
 #include "records/files.h"
 
 #include <QString>
