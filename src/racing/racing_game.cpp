@@ -66,7 +66,7 @@ void RacingGame::enter()
     lesson.currentLevel = std::min(m_game.options.selectedLevel, MaxEntryLevel);
     m_game.sound().selectMelody(lesson.currentLevel);
     state.nothingDrawn = true;
-    m_game.shell.lessonOver = 0;
+    m_game.shell.lessonOver = false;
     lesson.correctCount = 0;
     buildCourse();
     RaceScene s = scene();
@@ -77,8 +77,8 @@ void RacingGame::enter()
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);  // all notes off first
     m_game.repaint();
     state.elapsed = 0;
-    m_game.shell.lessonStarted = 1;
-    m_game.shell.gameRunning = 1;
+    m_game.shell.lessonStarted = true;
+    m_game.shell.gameRunning = true;
     m_game.platform().timers.start(TickTimer, TickMs);
 }
 
@@ -91,12 +91,12 @@ void RacingGame::newGame()
     m_game.sound().selectMelody(lesson.currentLevel);
     buildCourse();
     state.nothingDrawn = true;
-    m_game.shell.lessonOver = 0;
+    m_game.shell.lessonOver = false;
     scene().drawCourse(state, true);
-    m_game.shell.gameRunning = 1;
+    m_game.shell.gameRunning = true;
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
-    m_game.shell.lessonStarted = 1;
+    m_game.shell.lessonStarted = true;
     state.elapsed = 0;
     state.runner.knockBackSteps = 0;
     m_game.platform().timers.start(TickTimer, TickMs);
@@ -126,7 +126,7 @@ void RacingGame::fullRedraw()
 {
     RaceScene s = scene();
     s.drawCourse(state, true);
-    s.redrawActors(state, m_game.shell.gamePaused != 0);
+    s.redrawActors(state, m_game.shell.gamePaused);
 }
 
 void RacingGame::racingTick()
@@ -168,8 +168,8 @@ void RacingGame::gameOver()
         m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
     m_game.repaint();
-    m_game.shell.gameRunning = 0;
-    m_game.shell.lessonOver = 1;
+    m_game.shell.gameRunning = false;
+    m_game.shell.lessonOver = true;
     scene().drawCourse(state, true);
 }
 

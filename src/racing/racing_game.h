@@ -1,6 +1,7 @@
 // The racing game: the mascot against a rival over a course of obstacles.
 #pragma once
 #include "racing/race_scene.h"
+#include "platform/timers.h"
 #include "racing/race_sprites.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@ class Game;
 
 class RacingGame {
 public:
-    static constexpr int TickTimer = 3;
+    static constexpr TimerId TickTimer = TimerId::Race;
     static constexpr int TickMs = 50;
     static constexpr int MaxEntryLevel = 8;
 

@@ -18,8 +18,8 @@ TEST(RacingGame, EnteringShowsTheCourseInStripsThenStartsTheClock)
     EXPECT_EQ(f.fp.menus.bar(), MenuBar::Racing);
     EXPECT_EQ(std::count(f.fp.clock.sleeps.begin(), f.fp.clock.sleeps.end(), 25), 10);
     EXPECT_EQ(f.popupsShown(), 1);  // READY, SET, GO
-    EXPECT_TRUE(f.fp.timers.isRunning(3));
-    EXPECT_EQ(f.fp.timers.period(3), 50);
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race));
+    EXPECT_EQ(f.fp.timers.period(TimerId::Race), 50);
     EXPECT_TRUE(f.racing_running());
     EXPECT_EQ(f.leftoverPixels(), 0);
 }
@@ -44,7 +44,7 @@ TEST(RacingGame, ALevelOneCourseIsWonAndTheNextLevelStarts)
     EXPECT_EQ(f.course.current, 0);
     EXPECT_EQ(f.state.elapsed, 0);
     EXPECT_EQ(f.rival.kind, 1);
-    EXPECT_TRUE(f.fp.timers.isRunning(3));
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race));
     EXPECT_EQ(int(f.course.obstacles[1].word.size()), 4);
 }
 
@@ -207,14 +207,14 @@ TEST(RacingGame, CaughtEndsTheGameAndKeysWaitForNew)
     ASSERT_FALSE(f.racing_running());
     EXPECT_GT(overlapping, 0);  // the rival drew over the waiting runner before it caught it
     EXPECT_EQ(f.popupsShown(), popups + 1);  // GAME OVER
-    EXPECT_FALSE(f.fp.timers.isRunning(3));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Race));
     EXPECT_EQ(f.rival.row, f.runner.row);
     EXPECT_GT(f.rival.x + 101 + f.rival.step, f.runner.x + 52);
     f.typeWord();
     EXPECT_EQ(f.course.current, 0);
     f.game.onCommand(Cmd::New);
     EXPECT_TRUE(f.racing_running());
-    EXPECT_TRUE(f.fp.timers.isRunning(3));
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race));
     EXPECT_EQ(f.rival.x, -250);
     f.typeWord();
     EXPECT_EQ(f.course.current, 1);
@@ -242,12 +242,12 @@ TEST(RacingGame, PauseStopsTheClockAndTheKeys)
     f.enter();
     f.step();
     f.game.onCommand(Cmd::Pause);
-    EXPECT_FALSE(f.fp.timers.isRunning(3));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Race));
     EXPECT_EQ(f.fp.menus.text(Cmd::Pause), "Continue");
     f.typeWord();
     EXPECT_EQ(f.course.current, 0);
     f.game.onCommand(Cmd::Pause);
-    EXPECT_TRUE(f.fp.timers.isRunning(3));
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race));
     f.typeWord();
     EXPECT_EQ(f.course.current, 1);
 }
@@ -290,12 +290,12 @@ TEST(RacingGame, TheRacingSwitchFromEachModeAndBack)
         EXPECT_EQ(f.game.shell.gameMode, GameMode::RacingGame) << c.mode;
         EXPECT_TRUE(f.racing_running()) << c.mode;
         EXPECT_LE(f.state.level, 8) << c.mode;
-        EXPECT_FALSE(f.fp.timers.isRunning(0)) << c.mode;
-        EXPECT_FALSE(f.fp.timers.isRunning(2)) << c.mode;
+        EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Typing)) << c.mode;
+        EXPECT_FALSE(f.fp.timers.isRunning(TimerId::TextPracticeCountdown)) << c.mode;
         f.enter();  // and back
         EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass) << c.mode;
         EXPECT_EQ(f.fp.menus.bar(), MenuBar::TypingClass) << c.mode;
-        EXPECT_FALSE(f.fp.timers.isRunning(3)) << c.mode;
+        EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Race)) << c.mode;
         EXPECT_EQ(f.game.options.selectedLevel, 1) << c.mode;
         EXPECT_FALSE(f.game.shell.gameRunning) << c.mode;
     }
