@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     game.shell.screenHeight = screen.height();
     game.shell.programDirectory = programDirectory;
     window.attach(game);
-    timers.setHandler([&window](int id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
+    timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())
         window.addAccelerator(a.letter, a.id);
 
