@@ -4,6 +4,7 @@
 #include "app/menu_tables.h"
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
+#include "platform/qt/game_style.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
@@ -50,7 +51,12 @@ bool enterDataFolder(const std::string& programDirectory)
 
 int main(int argc, char** argv)
 {
+    MidiOutOpening midiOpening;
+    // The menus belong in the window: its layout is fixed around them, and a
+    // desktop-wide menu bar would cost a bus look-up at every start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -67,7 +73,7 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
-    std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+    std::unique_ptr<MidiOut> midi = midiOpening.finish(prompts);
     Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
 
     Game game(platform);
