@@ -31,6 +31,7 @@ class HighScores;
 class Sound;
 class KeyMapEditor;
 class DisplayOptions;
+class RecordFiles;
 
 class Game : public WindowEvents {
 public:
@@ -46,7 +47,7 @@ public:
 
     // Events of the main window, in client coordinates and 8-bit character codes.
     void onChar(uint8_t ch) override;
-    void onTimer(int id) override;
+    void onTimer(TimerId id) override;
     void onCommand(int id) override;
     void onMouseDown(int x, int y) override;
     void onMouseMove(int x, int y) override;
@@ -65,6 +66,7 @@ public:
     void repaint();  // copies the PlayField to the window at once
     void wait(int ms);
     void leaveSpecialModes();
+    void stopTypingTimers();  // the lesson's and both countdowns
 
     // Settings record.
     void loadSettings();
@@ -115,6 +117,7 @@ public:
     Sound& sound() { return *m_sound; }
     KeyMapEditor& keyMapEditor() { return *m_keyMapEditor; }
     DisplayOptions& displayOptions() { return *m_displayOptions; }
+    RecordFiles& recordFiles() { return *m_recordFiles; }
 
 private:
     void endGameFlags();
@@ -143,4 +146,5 @@ private:
     std::unique_ptr<Sound> m_sound;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<DisplayOptions> m_displayOptions;
+    std::unique_ptr<RecordFiles> m_recordFiles;
 };

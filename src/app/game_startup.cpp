@@ -3,7 +3,7 @@
 #include "app/game.h"
 
 #include "app/command_ids.h"
-#include "app/file_names.h"
+#include "app/fixed_names.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -15,11 +15,11 @@
 #include "practice/text_practice.h"
 #include "records/analysis.h"
 #include "records/users.h"
+#include "records/files.h"
 #include "sound/sound.h"
 #include "typing/play_field_renderer.h"
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 void Game::startUp()
@@ -29,20 +29,20 @@ void Game::startUp()
     textPractice().buildBuiltInPassages();
     BuildBuiltInLayout(keyMap);
     keyMap.mapFileLoaded = 0;
-    shell.gameRunning = 0;
-    shell.gamePaused = 0;
+    shell.gameRunning = false;
+    shell.gamePaused = false;
     pictureFonts().pictureFontActive = 0;
     background().customBackgroundActive = 0;
     customTags().customTagActive = 0;
     analysis().popUpAfterPractice = 1;
     shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
     sound().soundOn = 1;
     shell.title = MainWindowTitle;
     loadSettings();
-    shell.firstPresentation = 1;  // the About box reads it as "close by yourself"
-    popups().showAbout();
+    shell.firstPresentation = true;
+    popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
@@ -53,7 +53,7 @@ void Game::startUp()
 void Game::createWindow()
 {
     m_platform.window.setTitle(shell.title);
-    shell.firstPaint = 1;
+    shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
@@ -62,14 +62,6 @@ void Game::createWindow()
 }
 
 namespace {
-bool fileOpens(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f)
-        std::fclose(f);
-    return f != nullptr;
-}
-
 // Stored speeds that have their own menu item; any other is a user-defined one.
 constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
     // interval ms  item
@@ -146,7 +138,7 @@ void Game::applyBackgroundSetting()
         settings.setFlag(OptionFlag::CustomBackgroundDefault, false);
         return;
     }
-    if (!fileOpens(path))
+    if (!m_platform.files.opensForReading(path))
         return;
     m_platform.menus.setChecked(Cmd::BackgroundAsDefault, true);
     bg.customBackgroundActive = 1;

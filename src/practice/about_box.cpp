@@ -5,7 +5,7 @@
 #include "keyboard/bitmap_resources.h"
 #include "platform/desktop.h"
 #include "practice/popup_fonts.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 
 #include <filesystem>
 
@@ -34,7 +34,7 @@ std::string HomePageHtml(const std::string& url)
            "</body>\n</html>\n";
 }
 
-AboutBox::AboutBox(Game& game) : m_game(game) {}
+AboutBox::AboutBox(Game& game, AboutClosing closing) : m_game(game), m_closing(closing) {}
 
 void AboutBox::paint(PopupContext& ctx)
 {
@@ -53,7 +53,7 @@ void AboutBox::timer(PopupContext& ctx, int id)
     if (id != BlinkTimer)
         return;
     ++m_ticks;
-    if (m_ticks > 6 && m_game.shell.firstPresentation) {
+    if (m_ticks > 6 && m_closing == AboutClosing::ByItself) {
         ctx.stopTimer(BlinkTimer);
         ctx.close();
         return;
@@ -100,7 +100,7 @@ void AboutBox::openHomePage()
     std::error_code ec;
     if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
         std::string html = HomePageHtml(url);
-        SaveFileAtomically(PageFile, Bytes(html.begin(), html.end()));
+        m_game.platform().files.save(PageFile, Bytes(html.begin(), html.end()));
     }
     m_game.platform().desktop.openUrl(url);
 }
