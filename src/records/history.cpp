@@ -1,8 +1,101 @@
-// The per-user practice history.
+// The per-user practice history: appending a game's record, and Class History.
 #include "records/history.h"
 
-#include "app/game.h"
+#include "platform/prompts.h"
+#include "records/class_history_flow.h"
+#include "records/history_file.h"
+#include "records/plain_names.h"
+#include "records/record_file_access.h"
+#include "records/user_messages.h"
+#include "records/user_record.h"
 
-void History::buildHistoryRecord() {}
-void History::appendHistoryRecord() {}
-void History::onCommand(int) {}
+std::string WithName(const char* message, const std::string& name)
+{
+    std::string text = message;
+    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + name.size()))
+        text.replace(at, 2, name);
+    return text;
+}
+
+void History::show(const std::string& text) { m_prompts.message(text, PromptIcon::Exclamation); }
+
+bool History::usableFileName(const std::string& fileName)
+{
+    if (IsPlainRecordFileName(fileName))
+        return true;
+    show(WithName(UserText::RecordFileNotPlain, fileName));
+    return false;
+}
+
+AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
+{
+    const std::string fileName = m_currentUser.fileNameText();
+    if (!usableFileName(fileName))
+        return AppendOutcome::NotWritten;
+    FileLoad load = LoadRecordFile(fileName);
+    if (load.status == FileLoad::Status::Failed) {
+        show(FileErrorMessage(load.error, fileName));
+        return AppendOutcome::NotWritten;
+    }
+    if (load.status == FileLoad::Status::Missing) {
+        if (!m_prompts.askYesNo(WithName(HistoryText::CannotOpen, fileName) + HistoryText::CreateNew))
+            return AppendOutcome::NotWritten;
+        return createFile(fileName, record);
+    }
+    HistoryFile file(std::move(load.data));
+    if (file.damaged())
+        return replaceDamaged(fileName, record);
+    file.append(record);
+    if (FileError error = SaveRecordFile(fileName, file.bytes()); error != FileError::None) {
+        show(FileErrorMessage(error, fileName));
+        return AppendOutcome::NotWritten;
+    }
+    return AppendOutcome::Written;
+}
+
+AppendOutcome History::replaceDamaged(const std::string& fileName, const HistoryRecord& record)
+{
+    if (!m_prompts.askYesNo(WithName(HistoryText::DamagedAppend, fileName)))
+        return AppendOutcome::NotWritten;
+    if (!KeepDamagedFile(fileName)) {
+        show(WithName(HistoryText::DamagedNotKept, fileName));
+        return AppendOutcome::NotWritten;
+    }
+    return createFile(fileName, record);
+}
+
+AppendOutcome History::createFile(const std::string& fileName, const HistoryRecord& record)
+{
+    HistoryFile file = HistoryFile::create(record);
+    if (FileError error = SaveRecordFile(fileName, file.bytes()); error != FileError::None) {
+        show(FileErrorMessage(error, fileName));
+        return AppendOutcome::NotWritten;
+    }
+    return AppendOutcome::Written;
+}
+
+std::vector<HistoryRecord> History::readListing()
+{
+    const std::string fileName = m_currentUser.fileNameText();
+    if (!usableFileName(fileName))
+        return {};
+    FileLoad load = LoadRecordFile(fileName);
+    if (load.status == FileLoad::Status::Missing) {
+        show(WithName(HistoryText::CannotOpen, fileName));
+        return {};
+    }
+    if (load.status == FileLoad::Status::Failed) {
+        show(FileErrorMessage(load.error, fileName));
+        return {};
+    }
+    HistoryFile file(std::move(load.data));
+    if (file.damaged())
+        show(WithName(HistoryText::DamagedListing, fileName));
+    return file.listing();
+}
+
+void History::viewClassHistory(const PictureFonts* glyphs, const std::string& startDirectory)
+{
+    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), glyphs != nullptr, m_prompts, startDirectory);
+    m_dialog.run(flow, glyphs);
+}

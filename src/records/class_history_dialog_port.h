@@ -1,0 +1,27 @@
+// "Class History" as the game sees it: the dialog shows the session's lines
+// and passes on the buttons and caption clicks; the session does the work.
+#pragma once
+#include "records/history_listing.h"
+
+#include <string>
+#include <vector>
+
+class PictureFonts;
+
+class ClassHistorySession {
+public:
+    virtual ~ClassHistorySession() = default;
+    virtual std::string userName() const = 0;
+    virtual std::vector<std::string> lines() const = 0;  // in the order shown
+    virtual void sortBy(HistoryListing::Column column) = 0;
+    virtual void print() = 0;       // Print, Escape and the close box
+    virtual void exportText() = 0;  // "Export text"
+    virtual void exportCsv() = 0;   // "Export CSV..."
+};
+
+class ClassHistoryDialog {
+public:
+    virtual ~ClassHistoryDialog() = default;
+    // Runs until Done; glyphs is given while a picture font is active.
+    virtual void run(ClassHistorySession& session, const PictureFonts* glyphs) = 0;
+};
