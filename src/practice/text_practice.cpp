@@ -29,7 +29,6 @@ void TextPractice::countdownTick(int timerId)
         }
         Analysis& analysis = m_game.analysis();
         analysis.computeErrorRates();
-        analysis.log.removeLast();
         m_game.abortGame();
         analysis.showAnalysisReport();
         return;
