@@ -5,6 +5,8 @@
 #include <string>
 
 class PictureFonts;
+class UserDialogs;
+class HistoryDialogs;
 struct KeyboardLayoutMap;
 
 struct UserKeySetResult {
@@ -21,4 +23,8 @@ public:
     virtual std::optional<int> userSpeed() = 0;
     // The note that explains the hand drawings.
     virtual void handNote() = 0;
+    // "Select User", "Become a new user", "Delete a user".
+    virtual UserDialogs& users() = 0;
+    // "Class History".
+    virtual HistoryDialogs& history() = 0;
 };

@@ -1,6 +1,7 @@
 // Game: construction of every subsystem, event dispatch by mode, and the shell operations.
 #include "app/game.h"
 
+#include "app/dialogs.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -39,8 +40,8 @@ Game::Game(Platform& platform)
       m_pictureFonts(std::make_unique<PictureFonts>(*this)),
       m_customTags(std::make_unique<CustomTags>(*this)),
       m_customBackgrounds(std::make_unique<CustomBackgrounds>(*this)),
-      m_users(std::make_unique<Users>(*this)),
-      m_history(std::make_unique<History>(*this)),
+      m_users(std::make_unique<Users>(platform.prompts, platform.dialogs.users())),
+      m_history(std::make_unique<History>(m_users->currentUser, platform.prompts, platform.dialogs.history())),
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),

@@ -41,7 +41,8 @@ public:
 
     // Start-up: the steps before the main window shows (settings, title, maps,
     // pictures, user), then the window-creation steps (fonts, sprites, menus).
-    void startUp();
+    // False when the program cannot go on and must end.
+    bool startUp();
     void createWindow();
 
     // Events of the main window, in client coordinates and 8-bit character codes.
@@ -79,6 +80,10 @@ public:
     // Help menu: the About box in its staying-open form, and the help document.
     void showAboutBox();
     void showHelp();
+    // The "&User" menu, and the game's record in the current user's history.
+    void userCommand(int id);
+    void viewClassHistory();
+    void recordGameInHistory();
     static bool hasRoute(int commandId);  // whether a command reaches a handler
     // The screen of the current mode drawn again on the window.
     void fullRedraw();

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <utility>
 
-void Game::startUp()
+bool Game::startUp()
 {
     // The dialogs' grey and the program directory are the platform's, set before this.
     keyMap.charIndexBase = 32;
@@ -47,7 +47,7 @@ void Game::startUp()
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    users().selectUserAtStartup();
+    return users().selectUserAtStartup() == UsersOutcome::Continue;
 }
 
 void Game::createWindow()

@@ -1,12 +1,19 @@
 // "Class History" as the game sees it: the dialog shows the session's lines
 // and passes on the buttons and caption clicks; the session does the work.
 #pragma once
+#include "platform/canvas.h"
 #include "records/history_listing.h"
 
 #include <string>
 #include <vector>
 
 class PictureFonts;
+
+// How the list looks: ListFont, and the picture font while one is active.
+struct ClassHistoryLook {
+    FontSpec listFont;
+    const PictureFonts* glyphs = nullptr;
+};
 
 class ClassHistorySession {
 public:
@@ -19,9 +26,9 @@ public:
     virtual void exportCsv() = 0;   // "Export CSV..."
 };
 
-class ClassHistoryDialog {
+class HistoryDialogs {
 public:
-    virtual ~ClassHistoryDialog() = default;
-    // Runs until Done; glyphs is given while a picture font is active.
-    virtual void run(ClassHistorySession& session, const PictureFonts* glyphs) = 0;
+    virtual ~HistoryDialogs() = default;
+    // Runs until Done.
+    virtual void classHistory(ClassHistorySession& session, const ClassHistoryLook& look) = 0;
 };

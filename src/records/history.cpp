@@ -94,8 +94,8 @@ std::vector<HistoryRecord> History::readListing()
     return file.listing();
 }
 
-void History::viewClassHistory(const PictureFonts* glyphs, const std::string& startDirectory)
+void History::viewClassHistory(const ClassHistoryLook& look, const std::string& startDirectory)
 {
-    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), glyphs != nullptr, m_prompts, startDirectory);
-    m_dialog.run(flow, glyphs);
+    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), look.glyphs != nullptr, m_prompts, startDirectory);
+    m_dialog.classHistory(flow, look);
 }

@@ -7,23 +7,23 @@
 #include <vector>
 
 class Prompts;
-class ClassHistoryDialog;
-class PictureFonts;
+class HistoryDialogs;
+struct ClassHistoryLook;
 struct UserRecord;
 
 enum class AppendOutcome { Written, NotWritten };
 
 class History {
 public:
-    History(const UserRecord& currentUser, Prompts& prompts, ClassHistoryDialog& dialog)
+    History(const UserRecord& currentUser, Prompts& prompts, HistoryDialogs& dialog)
         : m_currentUser(currentUser), m_prompts(prompts), m_dialog(dialog) {}
 
     // Appends to the current user's file; asks before making a new one, and
     // before putting a damaged one aside.
     AppendOutcome appendHistoryRecord(const HistoryRecord& record);
     // "View Class History..."; the game has ended a running game before.
-    // glyphs: the picture font while one is active; exports start in startDirectory.
-    void viewClassHistory(const PictureFonts* glyphs, const std::string& startDirectory);
+    // Exports start in startDirectory.
+    void viewClassHistory(const ClassHistoryLook& look, const std::string& startDirectory);
 
     // The records of the current user's file, newest first, with the messages of a listing.
     std::vector<HistoryRecord> readListing();
@@ -39,7 +39,7 @@ private:
 
     const UserRecord& m_currentUser;
     Prompts& m_prompts;
-    ClassHistoryDialog& m_dialog;
+    HistoryDialogs& m_dialog;
 };
 
 namespace HistoryText {

@@ -20,7 +20,7 @@ NewUserChecks::Result NewUserChecks::nameLeft(const std::string& name, const Use
     }
     if (name.empty()) {
         m_nameTaken = true;
-        return {Done::Disable};
+        return {Done::Disable, {}};
     }
     if (!IsValidUserName(name)) {
         m_nameTaken = true;
@@ -30,7 +30,7 @@ NewUserChecks::Result NewUserChecks::nameLeft(const std::string& name, const Use
         m_nameTaken = true;
         return {Done::Disable, UserText::NameUsed};
     }
-    return {m_fileTaken ? Done::Keep : Done::Enable};
+    return {m_fileTaken ? Done::Keep : Done::Enable, {}};
 }
 
 NewUserChecks::Result NewUserChecks::fileNameChanged(const std::string& stem, const UserList* list)
@@ -49,5 +49,5 @@ NewUserChecks::Result NewUserChecks::fileNameChanged(const std::string& stem, co
         // An emptied box needs no lecture; Done simply waits.
         return {Done::Disable, stem.empty() ? "" : UserText::NotPlainFileName};
     }
-    return {m_nameTaken ? Done::Keep : Done::Enable};
+    return {m_nameTaken ? Done::Keep : Done::Enable, {}};
 }

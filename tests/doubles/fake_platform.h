@@ -4,6 +4,7 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_record_dialogs.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -197,12 +198,16 @@ public:
     }
     std::optional<int> userSpeed() override { ++speedAsked; return speedAnswer; }
     void handNote() override { ++handNotes; }
+    UserDialogs& users() override { return userDialogs; }
+    HistoryDialogs& history() override { return historyDialogs; }
 
     std::optional<UserKeySetResult> keySetAnswer;
     std::vector<bool> keySetAskedWithPictureFont;
     std::optional<int> speedAnswer;
     int speedAsked = 0;
     int handNotes = 0;
+    FakeUserDialogs userDialogs;
+    FakeHistoryDialogs historyDialogs;
 };
 
 class FakeMidi : public MidiOut {
