@@ -5,8 +5,6 @@
 #include <string>
 
 class PictureFonts;
-class UserDialogs;
-class HistoryDialogs;
 struct KeyboardLayoutMap;
 
 struct UserKeySetResult {
@@ -23,8 +21,4 @@ public:
     virtual std::optional<int> userSpeed() = 0;
     // The note that explains the hand drawings.
     virtual void handNote() = 0;
-    // "Select User", "Become a new user", "Delete a user".
-    virtual UserDialogs& users() = 0;
-    // "Class History".
-    virtual HistoryDialogs& history() = 0;
 };

@@ -2,6 +2,9 @@
 #include "app/game.h"
 
 #include "app/dialogs.h"
+#include "platform/dialog_set.h"
+#include "records/class_history_dialog_port.h"
+#include "records/user_dialogs.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -17,6 +20,7 @@
 #include "racing/racing_game.h"
 #include "records/analysis.h"
 #include "records/history.h"
+#include "records/record_files.h"
 #include "records/users.h"
 #include "scores/high_scores.h"
 #include "sound/sound.h"
@@ -27,6 +31,7 @@
 
 Game::Game(Platform& platform)
     : m_platform(platform),
+      m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
@@ -40,8 +45,10 @@ Game::Game(Platform& platform)
       m_pictureFonts(std::make_unique<PictureFonts>(*this)),
       m_customTags(std::make_unique<CustomTags>(*this)),
       m_customBackgrounds(std::make_unique<CustomBackgrounds>(*this)),
-      m_users(std::make_unique<Users>(platform.prompts, platform.dialogs.users())),
-      m_history(std::make_unique<History>(m_users->currentUser, platform.prompts, platform.dialogs.history())),
+      m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
+                                      platform.files)),
+      m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
+                                          platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files)),
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),

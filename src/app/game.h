@@ -31,6 +31,7 @@ class HighScores;
 class Sound;
 class KeyMapEditor;
 class DisplayOptions;
+class RecordFiles;
 
 class Game : public WindowEvents {
 public:
@@ -120,6 +121,7 @@ public:
     Sound& sound() { return *m_sound; }
     KeyMapEditor& keyMapEditor() { return *m_keyMapEditor; }
     DisplayOptions& displayOptions() { return *m_displayOptions; }
+    RecordFiles& recordFiles() { return *m_recordFiles; }
 
 private:
     void endGameFlags();
@@ -128,6 +130,7 @@ private:
     void applyBackgroundSetting();
 
     Platform& m_platform;
+    std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;

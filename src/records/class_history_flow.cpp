@@ -2,12 +2,12 @@
 #include "records/class_history_flow.h"
 
 #include "platform/prompts.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 #include "records/history.h"
 
 void ClassHistoryFlow::save(const std::string& path, const std::string& contents)
 {
-    FileError error = SaveFileAtomically(path, Bytes(contents.begin(), contents.end()));
+    FileError error = m_files.save(path, Bytes(contents.begin(), contents.end()));
     if (error == FileError::None)
         return;
     std::string name = path.substr(path.find_last_of('/') + 1);

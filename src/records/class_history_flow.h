@@ -2,14 +2,15 @@
 #pragma once
 #include "records/class_history_dialog_port.h"
 
+class Files;
 class Prompts;
 
 class ClassHistoryFlow : public ClassHistorySession {
 public:
     ClassHistoryFlow(std::string userName, std::vector<HistoryRecord> newestFirst, bool pictureFontActive,
-                     Prompts& prompts, std::string startDirectory)
+                     Prompts& prompts, Files& files, std::string startDirectory)
         : m_userName(std::move(userName)), m_listing(std::move(newestFirst)), m_pictureFontActive(pictureFontActive),
-          m_prompts(prompts), m_startDirectory(std::move(startDirectory)) {}
+          m_prompts(prompts), m_files(files), m_startDirectory(std::move(startDirectory)) {}
 
     std::string userName() const override { return m_userName; }
     std::vector<std::string> lines() const override { return m_listing.lines(); }
@@ -27,6 +28,7 @@ private:
     HistoryListing m_listing;
     bool m_pictureFontActive;
     Prompts& m_prompts;
+    Files& m_files;
     std::string m_startDirectory;
 };
 

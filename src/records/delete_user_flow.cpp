@@ -4,7 +4,7 @@
 #include "platform/prompts.h"
 #include "records/passwords.h"
 #include "records/plain_names.h"
-#include "records/record_file_access.h"
+#include "records/damaged_files.h"
 #include "records/select_user_flow.h"
 #include "records/user_messages.h"
 

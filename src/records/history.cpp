@@ -5,7 +5,8 @@
 #include "records/class_history_flow.h"
 #include "records/history_file.h"
 #include "records/plain_names.h"
-#include "records/record_file_access.h"
+#include "records/damaged_files.h"
+#include "records/record_files.h"
 #include "records/user_messages.h"
 #include "records/user_record.h"
 
@@ -32,25 +33,25 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
     const std::string fileName = m_currentUser.fileNameText();
     if (!usableFileName(fileName))
         return AppendOutcome::NotWritten;
-    FileLoad load = LoadRecordFile(fileName);
-    if (load.status == FileLoad::Status::Failed) {
-        show(FileErrorMessage(load.error, fileName));
-        return AppendOutcome::NotWritten;
-    }
-    if (load.status == FileLoad::Status::Missing) {
+    LoadedRecord load = m_files.load(fileName, MaxRecordFileBytes);
+    if (load.outcome == RecordLoad::Unreadable)
+        return AppendOutcome::NotWritten;  // the file error is shown; the file stays as it is
+    if (load.outcome == RecordLoad::Missing) {
         if (!m_prompts.askYesNo(WithName(HistoryText::CannotOpen, fileName) + HistoryText::CreateNew))
             return AppendOutcome::NotWritten;
         return createFile(fileName, record);
     }
-    HistoryFile file(std::move(load.data));
+    HistoryFile file(std::move(load.bytes));
     if (file.damaged())
         return replaceDamaged(fileName, record);
     file.append(record);
-    if (FileError error = SaveRecordFile(fileName, file.bytes()); error != FileError::None) {
-        show(FileErrorMessage(error, fileName));
-        return AppendOutcome::NotWritten;
-    }
-    return AppendOutcome::Written;
+    return save(fileName, file.bytes()) ? AppendOutcome::Written : AppendOutcome::NotWritten;
+}
+
+// Over the bare name: a link planted there is replaced, never written through.
+bool History::save(const std::string& fileName, const Bytes& bytes)
+{
+    return m_files.save(fileName, bytes, Files::Links::Replace);
 }
 
 AppendOutcome History::replaceDamaged(const std::string& fileName, const HistoryRecord& record)
@@ -66,12 +67,7 @@ AppendOutcome History::replaceDamaged(const std::string& fileName, const History
 
 AppendOutcome History::createFile(const std::string& fileName, const HistoryRecord& record)
 {
-    HistoryFile file = HistoryFile::create(record);
-    if (FileError error = SaveRecordFile(fileName, file.bytes()); error != FileError::None) {
-        show(FileErrorMessage(error, fileName));
-        return AppendOutcome::NotWritten;
-    }
-    return AppendOutcome::Written;
+    return save(fileName, HistoryFile::create(record).bytes()) ? AppendOutcome::Written : AppendOutcome::NotWritten;
 }
 
 std::vector<HistoryRecord> History::readListing()
@@ -79,16 +75,14 @@ std::vector<HistoryRecord> History::readListing()
     const std::string fileName = m_currentUser.fileNameText();
     if (!usableFileName(fileName))
         return {};
-    FileLoad load = LoadRecordFile(fileName);
-    if (load.status == FileLoad::Status::Missing) {
+    LoadedRecord load = m_files.load(fileName, MaxRecordFileBytes);
+    if (load.outcome == RecordLoad::Missing) {
         show(WithName(HistoryText::CannotOpen, fileName));
         return {};
     }
-    if (load.status == FileLoad::Status::Failed) {
-        show(FileErrorMessage(load.error, fileName));
-        return {};
-    }
-    HistoryFile file(std::move(load.data));
+    if (load.outcome == RecordLoad::Unreadable)
+        return {};  // the file error is shown
+    HistoryFile file(std::move(load.bytes));
     if (file.damaged())
         show(WithName(HistoryText::DamagedListing, fileName));
     return file.listing();
@@ -96,6 +90,7 @@ std::vector<HistoryRecord> History::readListing()
 
 void History::viewClassHistory(const ClassHistoryLook& look, const std::string& startDirectory)
 {
-    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), look.glyphs != nullptr, m_prompts, startDirectory);
+    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), look.glyphs != nullptr, m_prompts, m_exports,
+                          startDirectory);
     m_dialog.classHistory(flow, look);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class Prompts;
+class RecordFiles;
+class Files;
 class HistoryDialogs;
 struct ClassHistoryLook;
 struct UserRecord;
@@ -15,8 +17,9 @@ enum class AppendOutcome { Written, NotWritten };
 
 class History {
 public:
-    History(const UserRecord& currentUser, Prompts& prompts, HistoryDialogs& dialog)
-        : m_currentUser(currentUser), m_prompts(prompts), m_dialog(dialog) {}
+    History(const UserRecord& currentUser, Prompts& prompts, HistoryDialogs& dialog, RecordFiles& recordFiles,
+            Files& files)
+        : m_currentUser(currentUser), m_prompts(prompts), m_dialog(dialog), m_files(recordFiles), m_exports(files) {}
 
     // Appends to the current user's file; asks before making a new one, and
     // before putting a damaged one aside.
@@ -36,10 +39,13 @@ private:
     AppendOutcome replaceDamaged(const std::string& fileName, const HistoryRecord& record);
     AppendOutcome createFile(const std::string& fileName, const HistoryRecord& record);
     void show(const std::string& text);
+    bool save(const std::string& fileName, const Bytes& bytes);
 
     const UserRecord& m_currentUser;
     Prompts& m_prompts;
     HistoryDialogs& m_dialog;
+    RecordFiles& m_files;
+    Files& m_exports;  // the files a learner chooses to export to
 };
 
 namespace HistoryText {

@@ -15,14 +15,14 @@ NewUserChecks::Done NewUserFlow::report(const NewUserChecks::Result& result)
 
 NewUserChecks::Done NewUserFlow::nameLeft(const std::string& name)
 {
-    auto read = m_store.read(UserListStore::Damaged::TreatAsMissing, UserListStore::Errors::Quiet);
-    return report(m_checks.nameLeft(name, read.list ? &*read.list : nullptr));
+    std::optional<UserList> list = m_store.peek();
+    return report(m_checks.nameLeft(name, list ? &*list : nullptr));
 }
 
 NewUserChecks::Done NewUserFlow::fileNameChanged(const std::string& stem)
 {
-    auto read = m_store.read(UserListStore::Damaged::TreatAsMissing, UserListStore::Errors::Quiet);
-    return report(m_checks.fileNameChanged(stem, read.list ? &*read.list : nullptr));
+    std::optional<UserList> list = m_store.peek();
+    return report(m_checks.fileNameChanged(stem, list ? &*list : nullptr));
 }
 
 bool NewUserFlow::done(const std::string& name, const TypedPassword& password, const std::string& stem)

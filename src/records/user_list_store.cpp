@@ -2,20 +2,22 @@
 #include "records/user_list_store.h"
 
 #include "platform/prompts.h"
-#include "records/record_file_access.h"
+#include "records/damaged_files.h"
+#include "records/record_files.h"
 #include "records/user_messages.h"
 
-UserListStore::Read UserListStore::read(Damaged damaged, Errors errors)
+UserListStore::Read UserListStore::read(Damaged damaged)
 {
-    FileLoad load = LoadRecordFile(UserListFileName);
-    if (load.status == FileLoad::Status::Missing)
+    LoadedRecord load = m_recordFiles.load(UserListFileName, MaxRecordFileBytes + 1);
+    if (load.outcome == RecordLoad::Missing)
         return {Status::Missing, std::nullopt};
-    if (load.status == FileLoad::Status::Failed) {
-        if (errors == Errors::Show)
-            m_prompts.message(FileErrorMessage(load.error, UserListFileName), PromptIcon::Exclamation);
+    if (load.outcome == RecordLoad::Unreadable)
+        return {Status::Failed, std::nullopt};
+    if (load.bytes.size() > MaxRecordFileBytes) {
+        m_prompts.message(FileErrorMessage(FileError::Other, UserListFileName), PromptIcon::Exclamation);
         return {Status::Failed, std::nullopt};
     }
-    std::optional<UserList> list = UserList::parse(std::move(load.data));
+    std::optional<UserList> list = UserList::parse(std::move(load.bytes));
     if (list)
         return {Status::Loaded, std::move(list)};
     if (damaged == Damaged::TreatAsMissing)
@@ -28,11 +30,15 @@ UserListStore::Read UserListStore::read(Damaged damaged, Errors errors)
     return {Status::Missing, std::nullopt, true};
 }
 
+std::optional<UserList> UserListStore::peek()
+{
+    FileRead read = m_files.read(UserListFileName, MaxRecordFileBytes + 1);
+    if (!read.ok() || read.bytes.size() > MaxRecordFileBytes)
+        return std::nullopt;
+    return UserList::parse(std::move(read.bytes));
+}
+
 bool UserListStore::save(const UserList& list)
 {
-    FileError error = SaveRecordFile(UserListFileName, list.bytes());
-    if (error == FileError::None)
-        return true;
-    m_prompts.message(FileErrorMessage(error, UserListFileName), PromptIcon::Exclamation);
-    return false;
+    return m_recordFiles.save(UserListFileName, list.bytes(), Files::Links::Replace);
 }

@@ -4,11 +4,14 @@
 
 #include <optional>
 
+class Files;
 class Prompts;
+class RecordFiles;
 
 class UserListStore {
 public:
-    explicit UserListStore(Prompts& prompts) : m_prompts(prompts) {}
+    UserListStore(RecordFiles& recordFiles, Files& files, Prompts& prompts)
+        : m_recordFiles(recordFiles), m_files(files), m_prompts(prompts) {}
 
     enum class Status { Loaded, Missing, Failed };
     struct Read {
@@ -17,13 +20,18 @@ public:
         bool keptAside = false;  // a damaged file was moved aside, and said so
     };
     enum class Damaged { KeepAside, TreatAsMissing };
-    enum class Errors { Show, Quiet };
-    // A file shorter than its header is moved aside as USERS.REC.bad (with a
-    // message) before the caller makes a new list, or counts as missing.
-    Read read(Damaged damaged, Errors errors = Errors::Show);
-    // Saves atomically; on failure shows the file error and returns false.
+    // Any failure but a missing file shows the file error, and the file is
+    // then never saved over. A file shorter than its header is moved aside as
+    // USERS.REC.bad (with a message) before the caller makes a new list, or
+    // counts as missing.
+    Read read(Damaged damaged);
+    // For the checks while typing: no message, no file moved; nullopt when unreadable.
+    std::optional<UserList> peek();
+    // Saves atomically over the bare name; on failure shows the file error and returns false.
     bool save(const UserList& list);
 
 private:
+    RecordFiles& m_recordFiles;
+    Files& m_files;
     Prompts& m_prompts;
 };

@@ -40,7 +40,7 @@ void Users::onCommand(int id)
 
 void Users::selectUser(bool atStartUp)
 {
-    UserListStore store(m_prompts);
+    UserListStore store(m_recordFiles, m_files, m_prompts);
     SelectUserFlow flow(currentUser, store, m_prompts, m_dialogs);
     flow.open();
     m_dialogs.selectUser(flow, atStartUp);
@@ -48,14 +48,14 @@ void Users::selectUser(bool atStartUp)
 
 void Users::addUser()
 {
-    UserListStore store(m_prompts);
+    UserListStore store(m_recordFiles, m_files, m_prompts);
     NewUserFlow flow(currentUser, store, m_prompts);
     m_dialogs.newUser(flow);
 }
 
 void Users::deleteUser()
 {
-    UserListStore store(m_prompts);
+    UserListStore store(m_recordFiles, m_files, m_prompts);
     DeleteUserFlow flow(store, m_prompts);
     flow.open();
     m_dialogs.deleteUser(flow);

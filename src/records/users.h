@@ -2,14 +2,17 @@
 #pragma once
 #include "records/user_record.h"
 
+class Files;
 class Prompts;
+class RecordFiles;
 class UserDialogs;
 
 enum class UsersOutcome { Continue, EndProgram };
 
 class Users {
 public:
-    Users(Prompts& prompts, UserDialogs& dialogs) : m_prompts(prompts), m_dialogs(dialogs) {}
+    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files)
+        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files) {}
     // Before the main window: "Select User" without an owner. EndProgram when
     // passwords cannot be checked at all.
     UsersOutcome selectUserAtStartup();
@@ -26,5 +29,7 @@ private:
 
     Prompts& m_prompts;
     UserDialogs& m_dialogs;
+    RecordFiles& m_recordFiles;
+    Files& m_files;
     bool m_libraryStarted = false;
 };

@@ -2,7 +2,7 @@
 // user, so that start-up asks nothing about the user list. Declare it after the
 // ScopedWorkDirectory it writes into.
 #pragma once
-#include "records/byte_io.h"
+#include "records/files.h"
 #include "records/user_list.h"
 
 #include <stdexcept>
@@ -10,7 +10,7 @@
 struct UserListInPlace {
     UserListInPlace()
     {
-        if (SaveFileAtomically("USERS.REC", UserList::create(DefaultUser()).bytes()) != FileError::None)
+        if (Files().save("USERS.REC", UserList::create(DefaultUser()).bytes()) != FileError::None)
             throw std::runtime_error("cannot write USERS.REC");
     }
 };

@@ -4,7 +4,7 @@
 #include "app/game.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 #include "records/passwords.h"
 #include "records/user_list.h"
 #include "records/users.h"
@@ -16,13 +16,12 @@
 
 inline Bytes FileBytes(const std::string& name)
 {
-    std::optional<Bytes> b = ReadFileBytes(name);
-    return b ? *b : Bytes{};
+    return Files().read(name).bytes;
 }
 
 inline void PlantFile(const std::string& name, const Bytes& bytes)
 {
-    ASSERT_EQ(SaveFileAtomically(name, bytes), FileError::None);
+    ASSERT_EQ(Files().save(name, bytes), FileError::None);
 }
 
 // A user as an older version wrote it: the password in the exchanged clear form.
@@ -67,7 +66,7 @@ struct UsersGame : ::testing::Test {
     ScopedWorkDirectory dir;
     FakePlatform fp;
     Game game{fp.platform};
-    FakeUserDialogs& dialogs = fp.dialogs.userDialogs;
+    FakeUserDialogs& dialogs = fp.dialogSet.users;
     std::vector<std::string>& messages = fp.prompts.messages;
     UserRecord& current() { return game.users().currentUser; }
 };

@@ -88,7 +88,7 @@ TEST_F(UsersGame, AListThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directory("USERS.REC");
     game.startUp();
-    EXPECT_EQ(messages, std::vector<std::string>{FileErrorMessage(FileError::AccessDenied, "USERS.REC")});
+    EXPECT_EQ(messages, std::vector<std::string>{FileErrorMessage(FileError::NotAFile, "USERS.REC")});
     EXPECT_TRUE(std::filesystem::is_directory("USERS.REC"));
     dialogs.fillNewUser("Tia", "pw", "tia");
     game.onCommand(Cmd::AddUser);

@@ -4,8 +4,7 @@
 #include "records/user_messages.h"
 #include "users_fixture.h"
 
-#include <sys/resource.h>
-#include <csignal>
+#include <cerrno>
 
 namespace {
 using Answer = SelectUserSession::Answer;
@@ -349,19 +348,12 @@ TEST_F(UsersGame, AFailedSaveShowsTheFileErrorAndChangesNothing)
     PlantFile("USERS.REC", ListOf({DefaultUser()}));
     Bytes before = FileBytes("USERS.REC");
     dialogs.fillNewUser("Lee", "pw", "lee");
-    // A file-size limit makes the save's write fail even for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
+    fp.files.writeFault = EACCES;
     game.onCommand(Cmd::AddUser);
-    setrlimit(RLIMIT_FSIZE, &old);
+    fp.files.writeFault = 0;
     EXPECT_EQ(FileBytes("USERS.REC"), before);
     EXPECT_EQ(current().nameText(), "");
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), FileErrorMessage(FileError::Other, "USERS.REC"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Access to USERS.REC was denied."});
     for (const auto& e : std::filesystem::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }

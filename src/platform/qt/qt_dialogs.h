@@ -1,21 +1,42 @@
 // The game's modal dialogs on Qt: each call opens the subsystem's own dialog.
 #pragma once
 #include "app/dialogs.h"
+#include "platform/dialog_set.h"
+#include "platform/qt/qt_list_dialog.h"
+#include "platform/qt/qt_name_entry_dialog.h"
+#include "platform/qt/qt_report_dialog.h"
 #include "platform/qt/qt_user_dialogs.h"
 
 class QWidget;
 
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent) : m_parent(parent), m_users(parent), m_history(parent) {}
+    explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
     std::optional<UserKeySetResult> userKeySet(const PictureFonts* pictureFont) override;
     std::optional<int> userSpeed() override;
     void handNote() override;
-    UserDialogs& users() override { return m_users; }
-    HistoryDialogs& history() override { return m_history; }
 
 private:
     QWidget* m_parent;
-    QtUserDialogs m_users;
-    QtHistoryDialogs m_history;
+};
+
+// The per-purpose dialogs on Qt, one member each, provided by their interface.
+struct QtDialogSet {
+    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), users(parent), history(parent)
+    {
+        set.provide<ListDialog>(list);
+        set.provide<NameEntryDialog>(nameEntry);
+        set.provide<ReportDialog>(report);
+        set.provide<UserDialogs>(users);
+        set.provide<HistoryDialogs>(history);
+    }
+    QtDialogSet(const QtDialogSet&) = delete;
+    QtDialogSet& operator=(const QtDialogSet&) = delete;
+
+    QtListDialog list;
+    QtNameEntryDialog nameEntry;
+    QtReportDialog report;
+    QtUserDialogs users;
+    QtHistoryDialogs history;
+    DialogSet set;
 };
