@@ -1,6 +1,7 @@
 // Scripted stand-ins for the per-purpose dialogs: each records what it was shown
 // and answers as the test tells it; FakeDialogSet provides them all.
 #pragma once
+#include "keyboard/edit_key_map.h"
 #include "platform/dialog_set.h"
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
@@ -8,6 +9,7 @@
 #include "records/user_dialog.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +85,22 @@ public:
     std::vector<std::vector<std::string>> listed;  // the names box's contents at each opening
 };
 
+// "Edit Key Map": records what it opened with; answers by the script (Cancel with
+// the initial values when there is none).
+class FakeEditKeyMap : public EditKeyMapPort {
+public:
+    EditKeyMapOutcome run(const EditKeyMapValues& initial, const PictureFonts* pictureFont,
+                          const KeyboardLayoutMap&) override
+    {
+        opened.push_back(initial);
+        withPictureFont.push_back(pictureFont != nullptr);
+        return answer ? answer(initial) : EditKeyMapOutcome{false, initial};
+    }
+    std::function<EditKeyMapOutcome(const EditKeyMapValues&)> answer;
+    std::vector<EditKeyMapValues> opened;
+    std::vector<bool> withPictureFont;
+};
+
 struct FakeDialogSet {
     FakeDialogSet()
     {
@@ -90,6 +108,7 @@ struct FakeDialogSet {
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
         set.provide<UserDialog>(user);
+        set.provide<EditKeyMapPort>(editKeyMap);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -98,5 +117,6 @@ struct FakeDialogSet {
     FakeNameEntryDialog nameEntry;
     FakeReportDialog report;
     FakeUserDialog user;
+    FakeEditKeyMap editKeyMap;
     DialogSet set;
 };
