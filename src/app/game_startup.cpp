@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/settings_ranges.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -29,20 +30,20 @@ void Game::startUp()
     textPractice().buildBuiltInPassages();
     BuildBuiltInLayout(keyMap);
     keyMap.mapFileLoaded = 0;
-    shell.gameRunning = 0;
-    shell.gamePaused = 0;
+    shell.gameRunning = false;
+    shell.gamePaused = false;
     pictureFonts().pictureFontActive = 0;
     background().customBackgroundActive = 0;
     customTags().customTagActive = 0;
     analysis().popUpAfterPractice = 1;
     shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
     sound().soundOn = 1;
     shell.title = MainWindowTitle;
     loadSettings();
-    shell.firstPresentation = 1;  // the About box reads it as "close by yourself"
-    popups().showAbout();
+    shell.firstPresentation = true;
+    popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
@@ -53,7 +54,7 @@ void Game::startUp()
 void Game::createWindow()
 {
     m_platform.window.setTitle(shell.title);
-    shell.firstPaint = 1;
+    shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
@@ -77,6 +78,7 @@ constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
 void Game::applyMenuState()
 {
     Menus& menus = m_platform.menus;
+    MapSettingsIntoRange(settings);  // so that each group checks the rule in force
     for (int id = Cmd::Beginner; id <= Cmd::SkilledPlayer; ++id)
         menus.setChecked(id, false);
     if (settings.difficulty >= 1 && settings.difficulty <= 3) {
@@ -122,9 +124,7 @@ void Game::applySpeedSetting()
             options.adaptiveSpeed = interval == 0 ? 1 : 0;
             return;
         }
-    m_platform.menus.setChecked(Cmd::UserSpeed, true);
-    bool inRange = settings.keyInterval >= 1 && settings.keyInterval <= 19999;
-    options.keyInterval = inRange ? settings.keyInterval : 1000;
+    m_platform.menus.setChecked(Cmd::UserSpeed, true);  // an interval the speed dialog set
 }
 
 void Game::applyBackgroundSetting()
