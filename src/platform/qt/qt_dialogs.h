@@ -6,7 +6,7 @@
 #include "platform/qt/qt_list_dialog.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_report_dialog.h"
-#include "platform/qt/qt_user_dialog.h"
+#include "platform/qt/qt_user_dialogs.h"
 
 class QWidget;
 
@@ -23,12 +23,14 @@ private:
 
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
-    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), user(parent), editKeyMap(parent)
+    explicit QtDialogSet(QWidget* parent)
+        : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
-        set.provide<UserDialog>(user);
+        set.provide<UserDialogs>(users);
+        set.provide<HistoryDialogs>(history);
         set.provide<EditKeyMapPort>(editKeyMap);
     }
     QtDialogSet(const QtDialogSet&) = delete;
@@ -37,7 +39,8 @@ struct QtDialogSet {
     QtListDialog list;
     QtNameEntryDialog nameEntry;
     QtReportDialog report;
-    QtUserDialog user;
+    QtUserDialogs users;
+    QtHistoryDialogs history;
     QtEditKeyMap editKeyMap;
     DialogSet set;
 };
