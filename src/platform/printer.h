@@ -13,6 +13,7 @@ struct PrintDialogOptions {
     bool pageRange = false;  // offer printing pages "from .. to .."
     int minPage = 1;
     int maxPage = 1;
+    std::string documentName;  // printing to a file: its default name, with ".pdf"
 };
 
 struct PageRange {
@@ -28,6 +29,8 @@ struct PrintSetup {
     PageOrientation orientation = PageOrientation::Portrait;
     std::optional<PageRange> pages;
     Size pageSize{2480, 3508};
+    bool valid = true;       // a printer the game can draw on
+    std::string outputFile;  // printing to a file: its path; empty for a printer
 };
 
 class Printer {
@@ -39,6 +42,9 @@ public:
     virtual bool startDocument(const std::string& name) = 0;
     // A white page of the printable area, valid until endPage; null when none can be made.
     virtual Canvas* startPage() = 0;
+    // A page drawn straight through the printer as vectors (a PDF keeps its
+    // text as text); it has no pixels to read or blend. The image page by default.
+    virtual Canvas* startVectorPage() { return startPage(); }
     virtual bool endPage() = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;

@@ -175,7 +175,7 @@ void TextPractice::endPractice()
     m_game.abortGame();
     Analysis& analysis = m_game.analysis();
     analysis.computeErrorRates();
-    analysis.showAnalysisReport();
+    m_game.showAnalysisReport();
 }
 
 void TextPractice::countdownTick(int timerId)
@@ -193,7 +193,7 @@ void TextPractice::countdownTick(int timerId)
         Analysis& analysis = m_game.analysis();
         analysis.computeErrorRates();
         m_game.abortGame();
-        analysis.showAnalysisReport();
+        m_game.showAnalysisReport();
         return;
     }
     Canvas& dc = m_game.window();

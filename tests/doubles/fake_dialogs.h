@@ -1,6 +1,7 @@
 // Scripted stand-ins for the per-purpose dialogs: each records what it was shown
 // and answers as the test tells it; FakeDialogSet provides them all.
 #pragma once
+#include "doubles/fake_analysis_dialogs.h"
 #include "platform/dialog_set.h"
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
@@ -90,6 +91,10 @@ struct FakeDialogSet {
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
         set.provide<UserDialog>(user);
+        set.provide<AnalysisReportDialog>(analysisReport);
+        set.provide<AnalysisChartDialog>(analysisChart);
+        set.provide<HighScoreDialog>(highScores);
+        set.provide<ResetHighScoresDialog>(resetHighScores);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -98,5 +103,9 @@ struct FakeDialogSet {
     FakeNameEntryDialog nameEntry;
     FakeReportDialog report;
     FakeUserDialog user;
+    FakeAnalysisReportDialog analysisReport;
+    FakeAnalysisChartDialog analysisChart;
+    FakeHighScoreDialog highScores;
+    FakeResetHighScoresDialog resetHighScores;
     DialogSet set;
 };

@@ -6,6 +6,8 @@
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_report_dialog.h"
 #include "platform/qt/qt_user_dialog.h"
+#include "records/analysis_report_dialog.h"
+#include "scores/high_score_dialog.h"
 
 class QWidget;
 
@@ -22,12 +24,18 @@ private:
 
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
-    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), user(parent)
+    explicit QtDialogSet(QWidget* parent)
+        : list(parent), nameEntry(parent), report(parent), user(parent), analysisReport(parent), analysisChart(parent),
+          highScores(parent), resetHighScores(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
         set.provide<UserDialog>(user);
+        set.provide<AnalysisReportDialog>(analysisReport);
+        set.provide<AnalysisChartDialog>(analysisChart);
+        set.provide<HighScoreDialog>(highScores);
+        set.provide<ResetHighScoresDialog>(resetHighScores);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -36,5 +44,9 @@ struct QtDialogSet {
     QtNameEntryDialog nameEntry;
     QtReportDialog report;
     QtUserDialog user;
+    QtAnalysisReportDialog analysisReport;
+    QtAnalysisChartDialog analysisChart;
+    QtHighScoreDialog highScores;
+    QtResetHighScoresDialog resetHighScores;
     DialogSet set;
 };

@@ -20,6 +20,7 @@ public:
     std::optional<PrintSetup> choose(const PrintDialogOptions& options) override;
     bool startDocument(const std::string& name) override;
     Canvas* startPage() override;
+    Canvas* startVectorPage() override;
     bool endPage() override;
     bool endDocument() override;
     void abortDocument() override;
@@ -36,5 +37,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     std::unique_ptr<Canvas> m_page;
+    std::unique_ptr<Canvas> m_vectorPage;  // paints through m_painter
     int m_pagesSent = 0;
 };
