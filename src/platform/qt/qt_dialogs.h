@@ -5,7 +5,7 @@
 #include "platform/qt/qt_list_dialog.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_report_dialog.h"
-#include "platform/qt/qt_user_dialog.h"
+#include "platform/qt/qt_user_dialogs.h"
 #include "records/analysis_report_dialog.h"
 #include "scores/high_score_dialog.h"
 
@@ -25,13 +25,14 @@ private:
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
     explicit QtDialogSet(QWidget* parent)
-        : list(parent), nameEntry(parent), report(parent), user(parent), analysisReport(parent), analysisChart(parent),
-          highScores(parent), resetHighScores(parent)
+        : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), analysisReport(parent),
+          analysisChart(parent), highScores(parent), resetHighScores(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
-        set.provide<UserDialog>(user);
+        set.provide<UserDialogs>(users);
+        set.provide<HistoryDialogs>(history);
         set.provide<AnalysisReportDialog>(analysisReport);
         set.provide<AnalysisChartDialog>(analysisChart);
         set.provide<HighScoreDialog>(highScores);
@@ -43,7 +44,8 @@ struct QtDialogSet {
     QtListDialog list;
     QtNameEntryDialog nameEntry;
     QtReportDialog report;
-    QtUserDialog user;
+    QtUserDialogs users;
+    QtHistoryDialogs history;
     QtAnalysisReportDialog analysisReport;
     QtAnalysisChartDialog analysisChart;
     QtHighScoreDialog highScores;
