@@ -81,8 +81,15 @@ void Game::onPaint(Rect update)
         background().paintBackground();
         shell.firstPaint = false;
     }
+    // The race and a running practice draw on the window only: a paint shows them again.
+    if (shell.gameMode == GameMode::RacingGame) {
+        racing().fullRedraw();
+        return;
+    }
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
+    if (shell.gameRunning && shell.screenMode == GameMode::TextPractice)
+        textPractice().drawPracticeScreen(window());
 }
 
 void Game::onActivate() { repaint(); }
