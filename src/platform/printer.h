@@ -13,7 +13,6 @@ struct PrintDialogOptions {
     bool pageRange = false;  // offer printing pages "from .. to .."
     int minPage = 1;
     int maxPage = 1;
-    std::string documentName;  // printing to a file: its default name, with ".pdf"
 };
 
 struct PageRange {
@@ -38,6 +37,12 @@ public:
     virtual ~Printer() = default;
     // Runs the print dialog; none when the learner cancels.
     virtual std::optional<PrintSetup> choose(const PrintDialogOptions& options) = 0;
+    // The same for a named document: printing to a file proposes the name with ".pdf".
+    virtual std::optional<PrintSetup> chooseFor(const std::string& documentName, const PrintDialogOptions& options)
+    {
+        (void)documentName;
+        return choose(options);
+    }
     // A document on the printer chosen last; false when it cannot start.
     virtual bool startDocument(const std::string& name) = 0;
     // A white page of the printable area, valid until endPage; null when none can be made.

@@ -38,9 +38,7 @@ std::string StartFailure(const PrintSetup& setup)
 // The print dialog and the document's start; none when cancelled or failed (the message shown).
 std::optional<PrintSetup> StartDocument(PrintPorts ports, const std::string& name, const std::function<void()>& beforeStart)
 {
-    PrintDialogOptions options;
-    options.documentName = name;
-    std::optional<PrintSetup> setup = ports.printer.choose(options);
+    std::optional<PrintSetup> setup = ports.printer.chooseFor(name, PrintDialogOptions{});
     if (!setup)
         return std::nullopt;
     if (!setup->valid) {

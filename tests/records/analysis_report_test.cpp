@@ -178,7 +178,7 @@ TEST(ChartPrinting, FourBarsWithoutPictureFontsLogTenLinesAndPrintOnePage)
     EXPECT_EQ(f.fp.printer.documents[0].name, "Analysis Chart");
     EXPECT_EQ(f.fp.printer.documents[0].pages.size(), 1u);
     EXPECT_TRUE(f.fp.printer.documents[0].ended);
-    EXPECT_EQ(f.fp.printer.dialogs[0].documentName, "Analysis Chart");
+    EXPECT_EQ(f.fp.printer.documentNames, std::vector<std::string>{"Analysis Chart"});
     EXPECT_FALSE(f.fp.printer.dialogs[0].pageRange);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"Before Start Doc", "Before DrawGraph", "In Print Step 0",
                                                     "In Print Step 6", "In Print Step 6", "In Print Step 6",

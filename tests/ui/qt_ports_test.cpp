@@ -49,7 +49,7 @@ TEST(QtPrinter, PrintDialogOffersTheAskedPageRange)
     QtPrinter printer(nullptr);
     QPrinter qtPrinter;
     QPrintDialog dialog(&qtPrinter);
-    printer.configure(dialog, {true, 1, 3, {}});
+    printer.configure(dialog, {true, 1, 3});
     EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
     EXPECT_EQ(dialog.minPage(), 1);

@@ -51,9 +51,6 @@ PrintSetup QtPrinter::setup() const
 std::optional<PrintSetup> QtPrinter::choose(const PrintDialogOptions& options)
 {
     prepare();
-    // The file a print to PDF proposes is named after the document, in the working folder.
-    if (!options.documentName.empty() && m_printer->outputFormat() == QPrinter::PdfFormat)
-        m_printer->setOutputFileName(QDir::current().filePath(DecodeCp1252(options.documentName) + ".pdf"));
     QPrintDialog dialog(m_printer.get(), m_parent);
     configure(dialog, options);
     if (dialog.exec() != QDialog::Accepted)
@@ -62,6 +59,15 @@ std::optional<PrintSetup> QtPrinter::choose(const PrintDialogOptions& options)
     if (m_printer->resolution() > MaxDotsPerInch)
         m_printer->setResolution(MaxDotsPerInch);
     return setup();
+}
+
+std::optional<PrintSetup> QtPrinter::chooseFor(const std::string& documentName, const PrintDialogOptions& options)
+{
+    prepare();
+    // The file a print to PDF proposes is named after the document, in the working folder.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        m_printer->setOutputFileName(QDir::current().filePath(DecodeCp1252(documentName) + ".pdf"));
+    return choose(options);
 }
 
 bool QtPrinter::startDocument(const std::string& name)

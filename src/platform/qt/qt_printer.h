@@ -18,6 +18,7 @@ public:
 
     explicit QtPrinter(QWidget* parent) : m_parent(parent) {}
     std::optional<PrintSetup> choose(const PrintDialogOptions& options) override;
+    std::optional<PrintSetup> chooseFor(const std::string& documentName, const PrintDialogOptions& options) override;
     bool startDocument(const std::string& name) override;
     Canvas* startPage() override;
     Canvas* startVectorPage() override;
