@@ -91,7 +91,7 @@ sleep 1
 shot midrace
 [ "$(count red 0 0 640 450)" -gt 100 ] || fail "typed words are not red"
 red_typed=$(count red 0 0 640 450)
-sleep 7
+sleep 6
 shot knockback
 for i in $(seq "$tyres" 16); do type_text "${words[i]}"; done
 echo "all 17 words typed"
@@ -99,6 +99,8 @@ wait_popup 40 "the congratulation"
 sleep 1.5
 import -window root "$tmp/won.png"
 # The message shows for eleven seconds, or until clicked.
+popup=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | head -1)
+xdotool mousemove --window "$popup" 20 20 click 1
 wait_closed 20 "the congratulation"
 sleep 0.5
 shot level2
@@ -106,8 +108,9 @@ echo "course won: $red_typed red pixels while racing"
 
 # The second course is lost: nothing typed, the rival catches the waiting runner.
 wait_popup 60 "GAME OVER"
-sleep 2
+sleep 1
 import -window root "$tmp/gameover.png"
+press space  # a key closes it at once
 wait_closed 15 "GAME OVER"
 sleep 0.5
 shot lost
