@@ -64,7 +64,7 @@ void TextPractice::openTextFile()
     const std::optional<std::string> path = prompts.openFile(options);
     if (!path)
         return;
-    const PracticeFileText file = ReadPracticeFile(*path);
+    const PracticeFileText file = ReadPracticeFile(m_game.platform().files, *path);
     if (!file.ok()) {  // the old text and mode stay
         prompts.message(file.error, PromptIcon::Exclamation);
         return;
@@ -172,7 +172,7 @@ void TextPractice::endPractice()
     m_game.abortGame();
     Analysis& analysis = m_game.analysis();
     analysis.computeErrorRates();
-    analysis.showAnalysisReport();
+    m_game.showAnalysisReport();
 }
 
 void TextPractice::countdownTick(TimerId timerId)
@@ -190,7 +190,7 @@ void TextPractice::countdownTick(TimerId timerId)
         Analysis& analysis = m_game.analysis();
         analysis.computeErrorRates();
         m_game.abortGame();
-        analysis.showAnalysisReport();
+        m_game.showAnalysisReport();
         return;
     }
     Canvas& dc = m_game.window();

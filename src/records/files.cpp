@@ -149,7 +149,7 @@ int Files::openFile(const std::string& path, int flags, mode_t mode) { return ::
 ssize_t Files::writeFile(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
 int Files::renameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 
-int Files::openRegular(const std::string& path, FileError& error)
+int Files::openRegular(const std::string& path, FileError& error, uint64_t* size)
 {
     error = FileError::NotFound;
     if (path.empty())
@@ -174,6 +174,8 @@ int Files::openRegular(const std::string& path, FileError& error)
         error = FileError::NotAFile;
         return -1;
     }
+    if (size)
+        *size = uint64_t(st.st_size);
     error = FileError::None;
     return fd;
 }
@@ -181,7 +183,7 @@ int Files::openRegular(const std::string& path, FileError& error)
 FileRead Files::read(const std::string& path, size_t maxBytes)
 {
     FileRead result;
-    int fd = openRegular(path, result.error);
+    int fd = openRegular(path, result.error, &result.fileSize);
     if (fd < 0)
         return result;
     uint8_t buf[65536];
@@ -268,6 +270,35 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
     }
     syncFolder(folderOf(target));
     return FileError::None;
+}
+
+FileError Files::append(const std::string& path, const Bytes& data)
+{
+    if (path.empty())
+        return FileError::NotFound;
+    const std::string found = ResolveIgnoringCase(path);
+    struct stat st {};
+    if (::stat(found.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FileError::NotAFile;
+    int fd = openFile(found, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fromErrno(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileError::NotAFile;
+    }
+    for (size_t done = 0; done < data.size();) {
+        ssize_t n = writeFile(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int e = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fromErrno(e);
+        }
+        done += size_t(n);
+    }
+    return ::close(fd) == 0 ? FileError::None : fromErrno(errno);
 }
 
 int Files::removeStaleTemporaries(const std::string& folder, std::chrono::system_clock::time_point olderThan)

@@ -19,6 +19,7 @@ std::string FileErrorMessage(FileError error, const std::string& fileName);
 struct FileRead {
     FileError error = FileError::None;
     Bytes bytes;
+    uint64_t fileSize = 0;  // the whole file's size, when it opened
 
     bool ok() const { return error == FileError::None; }
     bool missing() const { return error == FileError::NotFound; }
@@ -56,6 +57,10 @@ public:
     enum class Links { Follow, Replace };
     FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow);
 
+    // Adds to the end of a regular file (found ignoring case), creating it when
+    // missing; a log's way of writing, so nothing already in it is replaced.
+    FileError append(const std::string& path, const Bytes& data);
+
     // Removes the temporaries of our own save pattern ("NAME.tmp-XXXXXX") in a
     // folder that were last written before the given time; returns how many.
     int removeStaleTemporaries(const std::string& folder, std::chrono::system_clock::time_point olderThan);
@@ -67,7 +72,7 @@ protected:
     virtual int renameFile(const std::string& from, const std::string& to);
 
 private:
-    int openRegular(const std::string& path, FileError& error);
+    int openRegular(const std::string& path, FileError& error, uint64_t* size = nullptr);
 };
 
 // True for a name of our own temporary-file pattern.
