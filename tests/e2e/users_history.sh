@@ -69,7 +69,11 @@ shot history-question
 keys "$q" Return
 until=$((SECONDS + 20))
 until [ -f "$data/ann.usr" ]; do [ $SECONDS -lt $until ] || fail "no history file after Yes"; sleep 0.2; done
-sleep 10  # GAME OVER shows a few seconds, then closes by itself
+# GAME OVER shows a few seconds and closes by itself; the analysis report follows it.
+r=$(await "Report and Analysis" 30)
+keys "$r" Escape
+gone "Report and Analysis"
+sleep 1
 echo "game over recorded"
 
 # Exit from the Game menu; a loaded machine may open the menu later than the keys arrive.
