@@ -86,7 +86,16 @@ void Game::onPaint(Rect update)
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
 }
 
-void Game::onActivate() { repaint(); }
+// The window canvas holds the play field with the lesson drawn on it, so the
+// system's repaints show it as it is: a copy from the PlayField would wipe the
+// presented key, the status values and the lost lives, which nothing redraws.
+void Game::onExpose(Rect update)
+{
+    if (shell.firstPaint)
+        onPaint(update);
+}
+
+void Game::onActivate() { m_platform.window.flush(); }
 
 void Game::onClose()
 {

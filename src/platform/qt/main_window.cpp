@@ -110,10 +110,10 @@ void PlayFieldView::showCanvasNow()
 void PlayFieldView::paintEvent(QPaintEvent* event)
 {
     QRect r = event->rect();
-    // A paint the system asks for copies from the PlayField first; a flush shows
-    // the canvas as the game drew it.
+    // A paint the system asks for (expose, activation, a menu closing) shows the
+    // canvas as the game last drew it; only the very first one composes the field.
     if (!m_flushing && m_window.events())
-        m_window.events()->onPaint(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
+        m_window.events()->onExpose(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
     QPainter painter(this);
     painter.drawImage(r, m_canvas.image(), r);
 }
