@@ -5,21 +5,23 @@
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_popup_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_timers.h"
+#include "records/files.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPalette>
 #include <QScreen>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 // Dialog boxes are light grey with black text.
@@ -34,29 +36,28 @@ void setDialogColours()
 }
 
 // Every file is opened by a relative name, so the program works in a folder of its own.
-bool enterDataFolder(const std::string& programDirectory)
+bool enterDataFolder(const std::string& programDirectory, Files& files,
+                     std::chrono::system_clock::time_point runStart)
 {
     std::string folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty())
         return true;  // no home: stay where started
-    std::string error = PrepareDataFolder(folder, ShippedDataFolders(programDirectory));
-    if (!error.empty() || ::chdir(folder.c_str()) != 0) {
-        std::fprintf(stderr, "pimwick: %s\n", error.empty() ? "cannot enter the data folder" : error.c_str());
-        return false;
-    }
-    return true;
+    QtPrompts prompts(nullptr);  // no window yet
+    return EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart);
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const auto runStart = std::chrono::system_clock::now();
     QApplication app(argc, argv);
     QApplication::setApplicationName("pimwick");
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     setDialogColours();
     std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
-    if (!enterDataFolder(programDirectory))
+    Files files;
+    if (!enterDataFolder(programDirectory, files, runStart))
         return 1;
 
     MainWindow window;
@@ -67,8 +68,12 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
+    QtPrinter printer(&window);
+    QtClipboard clipboard;
+    QtDialogSet dialogSet(&window);
     std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+    Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
+                      desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
