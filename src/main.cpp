@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
@@ -71,9 +72,11 @@ int main(int argc, char** argv)
     QtPrinter printer(&window);
     QtClipboard clipboard;
     QtDialogSet dialogSet(&window);
+    QtColourChooser colourChooser(&window);
+    QtFontChooser fontChooser(&window);
     std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-    Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
-                      desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+                      printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
