@@ -4,6 +4,7 @@
 #include "app/menu_tables.h"
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
+#include "platform/qt/game_style.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_clipboard.h"
@@ -51,7 +52,12 @@ bool enterDataFolder(const std::string& programDirectory, Files& files,
 int main(int argc, char** argv)
 {
     const auto runStart = std::chrono::system_clock::now();
+    MidiOutOpening midiOpening;
+    // The menus belong in the window: its layout is fixed around them, and a
+    // desktop-wide menu bar would cost a bus look-up at every start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -74,7 +80,7 @@ int main(int argc, char** argv)
     QtDialogSet dialogSet(&window);
     QtColourChooser colourChooser(&window);
     QtFontChooser fontChooser(&window);
-    std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+    std::unique_ptr<MidiOut> midi = midiOpening.finish(prompts);
     Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
                       printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
 
@@ -84,7 +90,7 @@ int main(int argc, char** argv)
     game.shell.screenHeight = screen.height();
     game.shell.programDirectory = programDirectory;
     window.attach(game);
-    timers.setHandler([&window](int id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
+    timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())
         window.addAccelerator(a.letter, a.id);
 

@@ -109,12 +109,7 @@ void Game::showAboutBox()
 {
     if (shell.gameRunning)
         abortGame();
-    // The About box closes by itself while the first-presentation mark is set:
-    // clear it so the box stays open until the learner closes it.
-    int32_t mark = shell.firstPresentation;
-    shell.firstPresentation = 0;
-    popups().showAbout();
-    shell.firstPresentation = mark;
+    popups().showAbout(AboutClosing::WhenClicked);
 }
 
 void Game::showHelp()

@@ -46,12 +46,12 @@ public:
 
 class FakeTimers : public Timers {
 public:
-    void start(int id, int periodMs) override { running[id] = periodMs; log.push_back("start " + std::to_string(id)); }
-    void stop(int id) override { running.erase(id); log.push_back("stop " + std::to_string(id)); }
-    bool isRunning(int id) const { return running.count(id) != 0; }
-    int period(int id) const { auto it = running.find(id); return it == running.end() ? -1 : it->second; }
+    void start(TimerId id, int periodMs) override { running[id] = periodMs; log.push_back("start " + std::to_string(int(id))); }
+    void stop(TimerId id) override { running.erase(id); log.push_back("stop " + std::to_string(int(id))); }
+    bool isRunning(TimerId id) const { return running.count(id) != 0; }
+    int period(TimerId id) const { auto it = running.find(id); return it == running.end() ? -1 : it->second; }
 
-    std::map<int, int> running;
+    std::map<TimerId, int> running;
     std::vector<std::string> log;
 };
 

@@ -23,7 +23,7 @@ namespace {
 class RecordingEvents : public WindowEvents {
 public:
     void onChar(uint8_t ch) override { log.push_back("char " + std::to_string(ch)); }
-    void onTimer(int id) override { log.push_back("timer " + std::to_string(id)); }
+    void onTimer(TimerId id) override { log.push_back("timer " + std::to_string(int(id))); }
     void onCommand(int id) override { log.push_back("command " + std::to_string(id)); }
     void onMouseDown(int x, int y) override { log.push_back(at("down", x, y)); }
     void onMouseMove(int x, int y) override { log.push_back(at("move", x, y)); }
