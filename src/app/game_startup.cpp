@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/settings_ranges.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -77,6 +78,7 @@ constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
 void Game::applyMenuState()
 {
     Menus& menus = m_platform.menus;
+    MapSettingsIntoRange(settings);  // so that each group checks the rule in force
     for (int id = Cmd::Beginner; id <= Cmd::SkilledPlayer; ++id)
         menus.setChecked(id, false);
     if (settings.difficulty >= 1 && settings.difficulty <= 3) {
@@ -122,9 +124,7 @@ void Game::applySpeedSetting()
             options.adaptiveSpeed = interval == 0 ? 1 : 0;
             return;
         }
-    m_platform.menus.setChecked(Cmd::UserSpeed, true);
-    bool inRange = settings.keyInterval >= 1 && settings.keyInterval <= 19999;
-    options.keyInterval = inRange ? settings.keyInterval : 1000;
+    m_platform.menus.setChecked(Cmd::UserSpeed, true);  // an interval the speed dialog set
 }
 
 void Game::applyBackgroundSetting()
