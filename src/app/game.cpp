@@ -53,7 +53,7 @@ Game::Game(Platform& platform)
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),
-      m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
+      m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {
     BuildBuiltInLayout(keyMap);
