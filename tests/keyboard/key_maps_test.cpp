@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.lookup(48 + 49).keyIndex, 49);
                      EXPECT_EQ(m.lookup(48 + 50).x, NotOnMap);
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
 {
