@@ -434,7 +434,7 @@ TEST(Stop, LeavesACleanIdleKeyboard)
 
 TEST(NewGame, StartsWithAnEmptyAccuracyOfItsOwn)
 {
-    auto boxAfterNew = [](int lastAccuracy) {
+    auto boxAfterNew = [](int16_t lastAccuracy) {
         DrawingFixture f({.level = 1});
         f.game.renderer().createFonts();
         f.state.accuracy = lastAccuracy;
