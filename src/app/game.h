@@ -134,7 +134,6 @@ public:
 private:
     void endGameFlags();
     void applyMenuState();
-    void applySpeedSetting();
     void applyBackgroundSetting();
 
     Platform& m_platform;
