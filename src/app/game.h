@@ -135,7 +135,6 @@ public:
 private:
     void endGameFlags();
     void applyMenuState();
-    void applySpeedSetting();
     void applyBackgroundSetting();
 
     Platform& m_platform;

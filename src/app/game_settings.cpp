@@ -4,6 +4,8 @@
 #include "app/settings_file.h"
 #include "platform/prompts.h"
 #include "records/record_files.h"
+#include "sound/sound.h"
+#include "typing/speed_options.h"
 
 void Game::defaultSettings() { ApplyDefaultSettings(settings); }
 
@@ -32,10 +34,9 @@ bool Game::saveSettings()
 {
     // The live values go into a copy, so a failed save leaves the record as it was.
     SettingsRecord record = settings;
-    record.showHand = options.showHand;
-    record.keyInterval = int16_t(options.keyInterval);
+    speed().storeSettings(record);
+    sound().storeSettings(record);
     record.selectedLevel = int16_t(options.selectedLevel);
-    record.difficulty = int16_t(options.difficulty);
     if (!recordFiles().save(SettingsFileName, SerializeSettings(record)))
         return false;
     settings = record;

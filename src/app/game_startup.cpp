@@ -19,9 +19,8 @@
 #include "records/users.h"
 #include "records/files.h"
 #include "sound/sound.h"
-#include "typing/difficulty.h"
 #include "typing/play_field_renderer.h"
-#include "typing/speed_table.h"
+#include "typing/speed_options.h"
 
 #include <array>
 #include <utility>
@@ -70,21 +69,14 @@ void Game::applyMenuState()
 {
     Menus& menus = m_platform.menus;
     MapSettingsIntoRange(settings);  // so that each group checks the rule in force
-    for (int id = Cmd::Beginner; id <= Cmd::SkilledPlayer; ++id)
-        menus.setChecked(id, false);
-    if (settings.difficulty >= 1 && settings.difficulty <= 3) {
-        menus.setChecked(Cmd::Beginner + settings.difficulty - 1, true);
-        options.difficulty = settings.difficulty;
-        options.passThreshold = RulesFor(settings.difficulty).passThreshold;
-    }
+    speed().applySettings(settings);
 
     clearKeySetChecks();
     bool levelValid = settings.selectedLevel >= 1 && settings.selectedLevel <= 18;
     options.selectedLevel = levelValid ? settings.selectedLevel : 1;
     menus.setChecked(Cmd::Level1 + options.selectedLevel - 1, true);
 
-    applySpeedSetting();
-    sound().applyVolumeSetting(settings.volume);
+    sound().applySettings(settings);
 
     bool tags = settings.hasFlag(OptionFlag::CustomTags);
     menus.setChecked(Cmd::UseCustomTag, tags);
@@ -99,24 +91,10 @@ void Game::applyMenuState()
 
     pictureFonts().restoreAtStartup();
     applyBackgroundSetting();
-    menus.setChecked(Cmd::ShowHand, options.showHand != 0);
     // Greyed until a picture font is loaded; one restored or loaded here is on and
     // must be one the learner can turn off.
     menus.setEnabled(Cmd::UsePictureFont, pictureFonts().pictureFontActive != 0);
     menus.redrawBar();
-}
-
-void Game::applySpeedSetting()
-{
-    options.adaptiveSpeed = 0;
-    options.keyInterval = settings.keyInterval;
-    clearSpeedChecks();
-    if (const SpeedChoice* speed = SpeedForInterval(settings.keyInterval)) {
-        m_platform.menus.setChecked(speed->command, true);
-        options.adaptiveSpeed = speed->adaptive ? 1 : 0;
-        return;
-    }
-    m_platform.menus.setChecked(Cmd::UserSpeed, true);  // an interval the speed dialog set
 }
 
 void Game::applyBackgroundSetting()

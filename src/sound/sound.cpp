@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "platform/menus.h"
 #include "platform/midi_out.h"
+#include "app/settings_record.h"
 #include "sound/melodies.h"
 #include "sound/volume_levels.h"
 
@@ -130,12 +131,17 @@ void Sound::onCommand(int id)
     checkVolumeItem(id);
     noteVelocity = row->velocity;
     soundOn = row->soundOn;
-    m_game.settings.volume = row->level;
+    m_volumeLevel = row->level;
     m_game.saveSettings();
 }
 
+void Sound::applySettings(const SettingsRecord& record) { applyVolumeSetting(record.volume); }
+
+void Sound::storeSettings(SettingsRecord& record) const { record.volume = m_volumeLevel; }
+
 void Sound::applyVolumeSetting(int level)
 {
+    m_volumeLevel = int16_t(level);  // an unknown level is stored back as it was
     soundOn = true;
     const VolumeLevelRow* row = volumeRowForLevel(level);
     checkVolumeItem(row ? row->command : 0);  // an unknown level checks nothing

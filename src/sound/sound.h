@@ -9,6 +9,7 @@
 
 class Game;
 class MidiOut;
+struct SettingsRecord;
 
 class Sound {
 public:
@@ -40,6 +41,9 @@ public:
     void onCommand(int id);
     // The check marks and velocity taken from a stored level at window creation.
     void applyVolumeSetting(int level);
+    // Its part of the settings record: the volume level, applied at start-up and stored with every save.
+    void applySettings(const SettingsRecord& record);
+    void storeSettings(SettingsRecord& record) const;
 
     bool soundOn = true;
     uint8_t noteVelocity = 127;
@@ -53,4 +57,5 @@ private:
 
     Game& m_game;
     std::string_view m_melody;
+    int16_t m_volumeLevel = 2;  // as the settings record stores it
 };

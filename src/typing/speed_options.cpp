@@ -4,8 +4,10 @@
 #include "app/command_ids.h"
 #include "app/dialogs.h"
 #include "app/game.h"
+#include "app/settings_record.h"
 #include "platform/menus.h"
 #include "typing/difficulty.h"
+#include "typing/speed_table.h"
 
 void SpeedOptions::onCommand(int id)
 {
@@ -59,4 +61,35 @@ void SpeedOptions::toggleShowHand()
         m_game.platform().dialogs.handNote();
     }
     m_game.saveSettings();
+}
+
+void SpeedOptions::applySettings(const SettingsRecord& record)
+{
+    TypingOptions& options = m_game.options;
+    Menus& menus = m_game.platform().menus;
+    for (const DifficultyRules& d : DifficultyTable)
+        menus.setChecked(d.command, d.difficulty == record.difficulty);
+    if (record.difficulty >= 1 && record.difficulty <= 3) {
+        options.difficulty = record.difficulty;
+        options.passThreshold = RulesFor(record.difficulty).passThreshold;
+    }
+
+    options.adaptiveSpeed = 0;
+    options.keyInterval = record.keyInterval;
+    m_game.clearSpeedChecks();
+    if (const SpeedChoice* speed = SpeedForInterval(record.keyInterval)) {
+        menus.setChecked(speed->command, true);
+        options.adaptiveSpeed = speed->adaptive ? 1 : 0;
+    } else {
+        menus.setChecked(Cmd::UserSpeed, true);  // an interval the speed dialog set
+    }
+    menus.setChecked(Cmd::ShowHand, options.showHand != 0);
+}
+
+void SpeedOptions::storeSettings(SettingsRecord& record) const
+{
+    const TypingOptions& options = m_game.options;
+    record.showHand = options.showHand;
+    record.keyInterval = int16_t(options.keyInterval);
+    record.difficulty = int16_t(options.difficulty);
 }

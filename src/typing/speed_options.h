@@ -5,12 +5,17 @@
 #include <cstdint>
 
 class Game;
+struct SettingsRecord;
 
 class SpeedOptions {
 public:
     explicit SpeedOptions(Game& game) : m_game(game) {}
     // Speed 32775-32781, difficulty 32803-32805 and "Show hand" 32806.
     void onCommand(int id);
+    // Its part of the settings record: speed, difficulty and the hand hints,
+    // applied to the options and menus at start-up and stored with every save.
+    void applySettings(const SettingsRecord& record);
+    void storeSettings(SettingsRecord& record) const;
 
 private:
     void chooseSpeed(int id, int32_t interval, bool adaptive);

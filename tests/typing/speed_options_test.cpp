@@ -5,6 +5,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 #include "records/byte_io.h"
+#include "sound/sound.h"
 #include "typing/difficulty.h"
 #include "typing/key_sets.h"
 #include "typing/speed_bar.h"
@@ -199,3 +200,46 @@ TEST(SpeedBar, PageStepsDoNotMoveTheThumb)
     EXPECT_EQ(bar.thumb(), 1500);
 }
 }  // namespace
+
+// What the speed options and the sound take from the settings record at start-up
+// they give back unchanged with the next save, user-defined speeds and unknown
+// volume levels included.
+TEST(SettingsBinding, ApplyingThenStoringGivesTheRecordsFieldsBack)
+{
+    struct Case {
+        int16_t keyInterval, difficulty;
+        int32_t showHand;
+        int16_t volume;
+        int checkedSpeed;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 2, Cmd::Adaptive},
+        {1500, 3, 0, 0, Cmd::Slow},
+        {1234, 2, 1, 4, Cmd::UserSpeed},
+        {500, 1, 0, 7, Cmd::VeryFast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyInterval);
+        ScopedWorkDirectory dir;
+        FakePlatform fp;
+        Game game(fp.platform);
+        SettingsRecord applied;
+        applied.keyInterval = c.keyInterval;
+        applied.difficulty = c.difficulty;
+        applied.showHand = c.showHand;
+        applied.volume = c.volume;
+        game.options.showHand = c.showHand;  // read with the record, before the window exists
+        game.speed().applySettings(applied);
+        game.sound().applySettings(applied);
+        EXPECT_TRUE(fp.menus.isChecked(c.checkedSpeed));
+        EXPECT_EQ(game.options.passThreshold, RulesFor(c.difficulty).passThreshold);
+
+        SettingsRecord stored;
+        game.speed().storeSettings(stored);
+        game.sound().storeSettings(stored);
+        EXPECT_EQ(stored.keyInterval, c.keyInterval);
+        EXPECT_EQ(stored.difficulty, c.difficulty);
+        EXPECT_EQ(stored.showHand, c.showHand);
+        EXPECT_EQ(stored.volume, c.volume);
+    }
+}
