@@ -1,5 +1,6 @@
 // The error analysis of a full 3000-pair log with its detail list, the chart of
 // 30 bars on the screen, and one chart page printed to a PDF file.
+#include "app/settings_record.h"
 #include "doubles/work_directory.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "records/analysis.h"
@@ -40,7 +41,7 @@ ErrorChartData ThirtyBars()
 {
     ErrorChartData d;
     for (int i = 0; i < 30; ++i)
-        d.chartLabels[size_t(i)] = uint8_t('A' + i), d.chartValues[size_t(i)] = 95.0f - 3 * i;
+        d.chartLabels[size_t(i)] = uint8_t('A' + i), d.chartValues[size_t(i)] = 95.0f - 3.0f * float(i);
     return d;
 }
 
