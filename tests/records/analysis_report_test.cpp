@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -288,5 +289,42 @@ TEST(FingerSummary, CountsKeysAndErrorsPerFingerAndNamesTheWeakest)
     EXPECT_EQ(lines[2], "Left little          2        1     50%");
     EXPECT_EQ(lines[3], "Right index          2        0      0%");
     EXPECT_EQ(lines[4], "Weakest finger: Left little, 50% errors");
+}
+}  // namespace
+
+namespace {
+TEST(ChartPicture, SavedAsPngOfTheScreenPixelsOrAsSvgVectorsByTheNamesEnding)
+{
+    AnalysisFixture f;
+    f.type({{'q', 'w'}, {'e', 'e'}, {'e', 'r'}});
+    f.analysis.computeErrorRates();
+    f.fp.prompts.files = {std::string("chart.png"), std::string("chart.SVG")};
+    f.report.scripts.push_back({ReportChoice::Chart, {}, 0});
+    f.chart.scripts.push_back({ChartChoice::Done, 0, 2});
+    f.game.showAnalysisReport();
+    ASSERT_EQ(f.fp.prompts.fileDialogs.size(), 2u);
+    EXPECT_TRUE(f.fp.prompts.fileDialogs[0].overwritePrompt);
+    QImage png("chart.png", "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f.chart.area.image());
+    const Bytes svg = ScopedWorkDirectory::read("chart.SVG");
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("Errors Analysis Chart"), std::string::npos);
+    EXPECT_NE(text.find("Inaccuracy"), std::string::npos);
+    EXPECT_TRUE(f.fp.prompts.messages.empty());
+}
+
+TEST(ChartPicture, AFailedSaveShowsTheFileError)
+{
+    AnalysisFixture f;
+    f.type({{'q', 'w'}});
+    f.analysis.computeErrorRates();
+    f.fp.prompts.files = {std::string("no-such-folder/chart.png")};
+    f.report.scripts.push_back({ReportChoice::Chart, {}, 0});
+    f.chart.scripts.push_back({ChartChoice::Done, 0, 1});
+    f.game.showAnalysisReport();
+    ASSERT_EQ(f.fp.prompts.messages.size(), 1u);
+    EXPECT_NE(f.fp.prompts.messages[0].find("chart.png"), std::string::npos) << f.fp.prompts.messages[0];
 }
 }  // namespace
