@@ -328,3 +328,35 @@ TEST(ChartPicture, AFailedSaveShowsTheFileError)
     EXPECT_NE(f.fp.prompts.messages[0].find("chart.png"), std::string::npos) << f.fp.prompts.messages[0];
 }
 }  // namespace
+
+namespace {
+bool SameIn(const Canvas& a, const Canvas& b, Rect r)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST(DetailLineDrawing, WithAPictureFontTheCharactersGetGlyphsAt29And117)
+{
+    AnalysisFixture f;
+    f.game.pictureFonts().loadGlyphBitmap();
+    f.game.pictureFonts().pictureFontActive = 1;
+    const FontSpec font = f.game.renderer().fonts.list;
+    auto draw = [&](const std::string& line, const PictureFonts* glyphs) {
+        Canvas dc(400, 16, Colours::White);
+        dc.setTextColour(Colours::Black);
+        dc.setBackgroundColour(Colours::White);
+        DrawDetailLine(dc, {0, 0, 400, 16}, line, font, glyphs);
+        return dc;
+    };
+    const Rect target = Rect::fromSize(29, 2, 12, 12), typed = Rect::fromSize(117, 2, 12, 12);
+    const std::string chars = "     f           g          2        20";
+    EXPECT_FALSE(SameIn(draw(chars, &f.game.pictureFonts()), draw(chars, nullptr), target));
+    EXPECT_FALSE(SameIn(draw(chars, &f.game.pictureFonts()), draw(chars, nullptr), typed));
+    const std::string named = "   SPACE       ENTER        1        25";
+    EXPECT_TRUE(SameIn(draw(named, &f.game.pictureFonts()), draw(named, nullptr), {0, 0, 400, 16}));
+}
+}  // namespace
