@@ -167,13 +167,15 @@ void DrawErrorChart(const ErrorChart& chart, Canvas& dc, Rect r, ChartSurface su
         lastRight = right;
         dc.fillRect({left, top, right, bottom}, BarColour(v));
         const char c = char(chart.data->chartLabels[size_t(i)]);
-        if (c == ' ') {
+        // SPACE and ENTER (possible in a user-defined set) are labelled by name, never as a blank or a control code.
+        if (c == ' ' || c == 13) {
+            const char* word = c == ' ' ? "space" : "enter";
             const double x = (w - 28) * 0.25 + left;
             if (stripped) {
                 strip->selectFont(chart.titleFont);
-                strip->textOut(int(x * ps), 0, "space");
+                strip->textOut(int(x * ps), 0, word);
             } else {
-                dc.textOut(int(x), base + 5 * l.sigma, "space");
+                dc.textOut(int(x), base + 5 * l.sigma, word);
             }
         } else if (stripped) {
             log("In Print Step 5-2\n");

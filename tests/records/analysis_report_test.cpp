@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -288,5 +289,74 @@ TEST(FingerSummary, CountsKeysAndErrorsPerFingerAndNamesTheWeakest)
     EXPECT_EQ(lines[2], "Left little          2        1     50%");
     EXPECT_EQ(lines[3], "Right index          2        0      0%");
     EXPECT_EQ(lines[4], "Weakest finger: Left little, 50% errors");
+}
+}  // namespace
+
+namespace {
+TEST(ChartPicture, SavedAsPngOfTheScreenPixelsOrAsSvgVectorsByTheNamesEnding)
+{
+    AnalysisFixture f;
+    f.type({{'q', 'w'}, {'e', 'e'}, {'e', 'r'}});
+    f.analysis.computeErrorRates();
+    f.fp.prompts.files = {std::string("chart.png"), std::string("chart.SVG")};
+    f.report.scripts.push_back({ReportChoice::Chart, {}, 0});
+    f.chart.scripts.push_back({ChartChoice::Done, 0, 2});
+    f.game.showAnalysisReport();
+    ASSERT_EQ(f.fp.prompts.fileDialogs.size(), 2u);
+    EXPECT_TRUE(f.fp.prompts.fileDialogs[0].overwritePrompt);
+    QImage png("chart.png", "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f.chart.area.image());
+    const Bytes svg = ScopedWorkDirectory::read("chart.SVG");
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("Errors Analysis Chart"), std::string::npos);
+    EXPECT_NE(text.find("Inaccuracy"), std::string::npos);
+    EXPECT_TRUE(f.fp.prompts.messages.empty());
+}
+
+TEST(ChartPicture, AFailedSaveShowsTheFileError)
+{
+    AnalysisFixture f;
+    f.type({{'q', 'w'}});
+    f.analysis.computeErrorRates();
+    f.fp.prompts.files = {std::string("no-such-folder/chart.png")};
+    f.report.scripts.push_back({ReportChoice::Chart, {}, 0});
+    f.chart.scripts.push_back({ChartChoice::Done, 0, 1});
+    f.game.showAnalysisReport();
+    ASSERT_EQ(f.fp.prompts.messages.size(), 1u);
+    EXPECT_NE(f.fp.prompts.messages[0].find("chart.png"), std::string::npos) << f.fp.prompts.messages[0];
+}
+}  // namespace
+
+namespace {
+bool SameIn(const Canvas& a, const Canvas& b, Rect r)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST(DetailLineDrawing, WithAPictureFontTheCharactersGetGlyphsAt29And117)
+{
+    AnalysisFixture f;
+    f.game.pictureFonts().loadGlyphBitmap();
+    f.game.pictureFonts().pictureFontActive = 1;
+    const FontSpec font = f.game.renderer().fonts.list;
+    auto draw = [&](const std::string& line, const PictureFonts* glyphs) {
+        Canvas dc(400, 16, Colours::White);
+        dc.setTextColour(Colours::Black);
+        dc.setBackgroundColour(Colours::White);
+        DrawDetailLine(dc, {0, 0, 400, 16}, line, font, glyphs);
+        return dc;
+    };
+    const Rect target = Rect::fromSize(29, 2, 12, 12), typed = Rect::fromSize(117, 2, 12, 12);
+    const std::string chars = "     f           g          2        20";
+    EXPECT_FALSE(SameIn(draw(chars, &f.game.pictureFonts()), draw(chars, nullptr), target));
+    EXPECT_FALSE(SameIn(draw(chars, &f.game.pictureFonts()), draw(chars, nullptr), typed));
+    const std::string named = "   SPACE       ENTER        1        25";
+    EXPECT_TRUE(SameIn(draw(named, &f.game.pictureFonts()), draw(named, nullptr), {0, 0, 400, 16}));
 }
 }  // namespace

@@ -139,11 +139,13 @@ TEST(ErrorChartScreen, TrailingZeroRatesAndNoLabelsGiveNoChart)
     EXPECT_EQ(Chart(tail).barCount, 1);
 }
 
-TEST(ErrorChartScreen, ASpaceIsLabelledWithAWord)
+TEST(ErrorChartScreen, SpaceAndEnterAreLabelledWithWords)
 {
     ErrorChartData space = Data(" ", {80});
+    ErrorChartData enter = Data("\r", {80});
     ErrorChartData letter = Data("i", {80});
     Canvas withSpace = Screen(Chart(space));
+    Canvas withEnter = Screen(Chart(enter));
     Canvas withLetter = Screen(Chart(letter));
     const int base = FillBottom(withSpace) + 1;
     auto inkColumns = [&](const Canvas& dc) {
@@ -156,8 +158,10 @@ TEST(ErrorChartScreen, ASpaceIsLabelledWithAWord)
                 }
         return last - first;
     };
-    // "space" is far wider than one letter.
+    // "space" and "enter" are far wider than one letter, and differ.
     EXPECT_GT(inkColumns(withSpace), 3 * inkColumns(withLetter));
+    EXPECT_GT(inkColumns(withEnter), 3 * inkColumns(withLetter));
+    EXPECT_NE(withSpace.image(), withEnter.image());
     EXPECT_GT(InkIn(withLetter, {40, base + 4, Area.width - 10, base + 20}), 0);
 }
 
