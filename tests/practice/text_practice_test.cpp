@@ -303,3 +303,20 @@ TEST(TextPractice, TheStatusBoxesGetTheirLabels)
     }
 }
 }  // namespace
+
+namespace {
+TEST(BuiltInPassages, EveryLineFitsTheTextAreaInThePracticeFont)
+{
+    FakePlatform fp;
+    Game game(fp.platform);
+    game.renderer().createResources();
+    Canvas& dc = game.window();
+    dc.selectFont(game.renderer().fonts.text);
+    for (int p = 0; p < BuiltInPassages::Count; ++p)
+        for (int row = 0; row < BuiltInPassages::LinesEach; ++row) {
+            const std::string_view line = BuiltInPassages::line(p, row);
+            // Drawn from x 16; the text area ends at 633.
+            EXPECT_LE(16 + dc.textExtent(line).width, 633) << p + 1 << "/" << row << ": " << line;
+        }
+}
+}  // namespace
