@@ -14,6 +14,7 @@
 #include "racing/racing_game.h"
 #include "records/files.h"
 #include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
 
 #include <cstdio>
 
@@ -93,10 +94,19 @@ void Game::onPaint(Rect update)
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
     if (shell.gameRunning && shell.screenMode == GameMode::TextPractice)
-        textPractice().drawPracticeScreen(window());
+        renderer().fullRedraw(window());  // the page, its boxes and the running buttons
 }
 
-void Game::onActivate() { repaint(); }
+// The window canvas holds the play field with the lesson drawn on it, so the
+// system's repaints show it as it is: a copy from the PlayField would wipe the
+// presented key, the status values and the lost lives, which nothing redraws.
+void Game::onExpose(Rect update)
+{
+    if (shell.firstPaint)
+        onPaint(update);
+}
+
+void Game::onActivate() { m_platform.window.flush(); }
 
 void Game::onClose()
 {
