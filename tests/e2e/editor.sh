@@ -83,7 +83,12 @@ save=$(wait_other_window "the save dialog")
 [ "$(xdotool getwindowname "$save")" = "Save Keyboard Layout Map File" ] || fail "save dialog is '$(xdotool getwindowname "$save")'"
 shot save-dialog
 xdotool windowfocus --sync "$save" type --delay 20 "$tmp/mine.kmp"
-xdotool key Return
+# The name box's completer may take the first Return: press it until the dialog goes.
+for _ in 1 2 3 4; do
+  sleep 0.5
+  [ "$(other_window)" = "$save" ] || break
+  xdotool windowfocus --sync "$save" key Return
+done
 wait_no_other_window "the save"
 [ -f "$tmp/mine.kmp" ] || fail "no map file was written"
 size=$(stat -c %s "$tmp/mine.kmp")

@@ -280,3 +280,21 @@ TEST_F(MainWindowTest, FullScreenScalesTheFieldMapsClicksBackAndLeavesToTheCentr
     EXPECT_NEAR(centre.y(), 384, 12);
 }
 }  // namespace
+
+namespace {
+TEST_F(MainWindowTest, MaximisingIsUndoneAndTheWindowKeepsItsSizeAtTheCentre)
+{
+    window.centreOnScreen(1024, 768);
+    QApplication::processEvents();
+    const QSize size = window.size();
+    window.showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.field()->size(), QSize(640, 450));
+    EXPECT_NEAR(window.frameGeometry().center().x(), 512, 4);
+    window.showMinimized();  // minimising is left alone
+    QApplication::processEvents();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+}
+}  // namespace
