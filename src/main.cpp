@@ -1,4 +1,5 @@
 // Pimwick: builds the Qt platform, the game on it, and runs the start-up sequence.
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/game.h"
 #include "app/menu_tables.h"
@@ -15,10 +16,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QPalette>
 #include <QScreen>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -33,31 +37,65 @@ void setDialogColours()
     QApplication::setPalette(grey, "QDialog");
 }
 
-// Every file is opened by a relative name, so the program works in a folder of its own.
-bool enterDataFolder(const std::string& programDirectory)
+// Every file is opened by a relative name, so the program works in a folder of its own:
+// the one --data-dir names, else the usual one. Returns 0, or the exit status.
+int enterDataFolder(const CommandLine& options, const std::string& programDirectory)
 {
-    std::string folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    std::string folder = options.dataDir;
     if (folder.empty())
-        return true;  // no home: stay where started
+        folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty())
+        return 0;  // no home: stay where started
     std::string error = PrepareDataFolder(folder, ShippedDataFolders(programDirectory));
-    if (!error.empty() || ::chdir(folder.c_str()) != 0) {
-        std::fprintf(stderr, "pimwick: %s\n", error.empty() ? "cannot enter the data folder" : error.c_str());
-        return false;
-    }
-    return true;
+    if (error.empty() && ::chdir(folder.c_str()) != 0)
+        error = "Cannot enter the data folder " + folder + ": " + std::strerror(errno) + ".";
+    if (error.empty())
+        return 0;
+    std::fprintf(stderr, "pimwick: %s\n", error.c_str());
+    // A folder the learner named is a usage error, like a bad option.
+    return options.dataDir.empty() ? 1 : 2;
+}
+
+// The same mascot head as the desktop menu shows, at every size the builder drew.
+QIcon mascotIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/pimwick/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts, so that --help and --version need no display.
+    CommandLine options = ParseCommandLine({argv + 1, argv + argc});
+    switch (options.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "%s\n", options.error.c_str());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("pimwick");
+    QApplication::setApplicationVersion(PIMWICK_VERSION);
+    QApplication::setWindowIcon(mascotIcon());
+    // Lets the desktop match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(PIMWICK_APP_ID);
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     setDialogColours();
     std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
-    if (!enterDataFolder(programDirectory))
-        return 1;
+    if (int status = enterDataFolder(options, programDirectory))
+        return status;
 
     MainWindow window;
     QtClock clock;
@@ -67,7 +105,8 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
-    std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+    // --no-sound: no synthesizer at all, so no message about a missing one either.
+    std::unique_ptr<MidiOut> midi = options.noSound ? nullptr : OpenMidiOut(prompts);
     Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
 
     Game game(platform);

@@ -7,8 +7,9 @@
 // $XDG_DATA_HOME/pimwick, or ~/.local/share/pimwick; empty when neither is set.
 std::string DataFolderPath(const char* xdgDataHome, const char* home);
 
-// Where the shipped files are: <exe dir>/../data in a build tree, else
-// <exe dir>/../share/pimwick after installation.
+// Where the shipped files are, relative to the program so that a moved prefix
+// works: <exe dir>/../share/pimwick when installed, else <exe dir>/../data in a
+// build tree.
 std::vector<std::string> ShippedDataFolders(const std::string& programDirectory);
 
 // The files copied into a new data folder when missing.

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The command-line options of the real program, as one table of cases: the ones
+# that must not open a window run without any display (Qt would abort there),
+# the rest on an Xvfb display of their own with a fresh data folder.
+set -euo pipefail
+program=${1:?usage: options.sh PATH-TO-PIMWICK}
+title="Welcome to Pimwick's Razire Vadid  "
+
+source "$(dirname "$0")/lib/session.bash"
+require_tools Xvfb xdotool xprop
+start_session
+
+# Runs the program without a display: run_bare ARGS... sets $status, $out, $err.
+run_bare() {
+  status=0
+  env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" "$@" >"$tmp/out" 2>"$tmp/err" || status=$?
+  out=$(cat "$tmp/out")
+  err=$(cat "$tmp/err")
+}
+
+# args (one string, split on blanks) | status | whole stdout (regex) | whole stderr (regex)
+no_window_cases=(
+  "--help|0|^Usage: pimwick .*--data-dir DIR.*--no-sound.*--version|^$"
+  "-h|0|^Usage: pimwick |^$"
+  "--version|0|^pimwick [0-9]+\.[0-9]+\.[0-9]+$|^$"
+  "--no-sound --version|0|^pimwick [0-9]+\.[0-9]+\.[0-9]+$|^$"
+  "--frobnicate|2|^$|^pimwick: unknown option '--frobnicate'; try 'pimwick --help'$"
+  "--no-sound -q|2|^$|^pimwick: unknown option '-q'; try 'pimwick --help'$"
+  "--data-dir|2|^$|^pimwick: option '--data-dir' needs a folder; try 'pimwick --help'$"
+  "lesson.txt|2|^$|^pimwick: unexpected argument 'lesson.txt'; try 'pimwick --help'$"
+)
+for row in "${no_window_cases[@]}"; do
+  IFS='|' read -r args want_status want_out want_err <<<"$row"
+  # shellcheck disable=SC2086
+  run_bare $args
+  [ "$status" = "$want_status" ] || fail "'$args': exit status $status, wanted $want_status (stderr: $err)"
+  # Matched as one line, so that a pattern can span the help text.
+  flat=$(tr '\n' ' ' <"$tmp/out" | sed 's/ $//')
+  [[ $flat =~ $want_out ]] || fail "'$args': stdout was: $out"
+  [[ $err =~ $want_err ]] || fail "'$args': stderr was: $err"
+  [ "$(wc -l <"$tmp/err")" -le 1 ] || fail "'$args': more than one line on stderr"
+  echo "ok: pimwick $args -> $status"
+done
+
+# The cases with a window. No audio at all (no sound server, no ALSA device),
+# as on a headless machine, so that opening the synthesizer would complain.
+export PULSE_SERVER="unix:$tmp/no-such-socket"
+: >"$tmp/no-alsa.conf"
+export ALSA_CONFIG_PATH="$tmp/no-alsa.conf"
+shipped=(us_eng.kmp Num_pad.kmp NUM_PAD.BMP PIMWICK.HLP)
+message_box_seen() { grep -qx "Pimwick" "$tmp/answered"; }
+
+# --data-dir with a new folder, two levels deep, and one of Qt's own options
+# (-name sets the window's class instance) passed on to Qt.
+program_args=(--no-sound --data-dir "$tmp/new/deeper" -name pimtest)
+start_program
+for f in "${shipped[@]}"; do [ -s "$tmp/new/deeper/$f" ] || fail "new data folder: $f not copied"; done
+[ ! -e "$XDG_DATA_HOME/pimwick" ] || fail "the usual data folder was made although --data-dir named another"
+xprop -id "$wid" WM_CLASS | grep -q '"pimtest"' || fail "Qt's -name option was lost: $(xprop -id "$wid" WM_CLASS)"
+stop_program
+echo "ok: --data-dir NEW makes the folder and fills it; -name reaches Qt"
+
+# --data-dir with an existing folder: the learner's own files stay.
+mkdir -p "$tmp/existing"
+echo "the learner's notes" >"$tmp/existing/notes.txt"
+program_args=(--no-sound --data-dir="$tmp/existing")
+start_program
+[ "$(cat "$tmp/existing/notes.txt")" = "the learner's notes" ] || fail "existing data folder: a file was changed"
+for f in "${shipped[@]}"; do [ -s "$tmp/existing/$f" ] || fail "existing data folder: $f not copied"; done
+stop_program
+echo "ok: --data-dir EXISTING keeps what is there"
+
+# --data-dir with a folder that cannot be made (its parent is a file): status 2
+# and a message naming the folder. Any message box on the way is answered.
+echo "a file" >"$tmp/afile"
+status=""
+"$program" --no-sound --data-dir "$tmp/afile/sub" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+  done
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "impossible data folder: the program did not end"; }
+wait "$pid" || status=$?
+[ "$status" = 2 ] || fail "impossible data folder: exit status ${status:-0}, wanted 2"
+grep -qF "$tmp/afile/sub" "$tmp/err" || fail "impossible data folder: the message does not name it: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/err")" = 1 ] || fail "impossible data folder: not one line: $(cat "$tmp/err")"
+echo "ok: --data-dir IMPOSSIBLE -> 2: $(cat "$tmp/err")"
+
+# --no-sound: no MIDI message. First the same start without it, which must
+# complain here; on a machine where it does not, this case proves nothing.
+program_args=(--data-dir "$tmp/sound")
+start_program
+if message_box_seen; then
+  stop_program
+  program_args=(--no-sound --data-dir "$tmp/silent")
+  start_program
+  message_box_seen && fail "--no-sound still showed a message box"
+  stop_program
+  echo "ok: --no-sound shows no MIDI message where the plain start shows one"
+else
+  stop_program
+  echo "SKIP: this machine plays sound without complaint, so --no-sound has no message to hide"
+  exit 77
+fi
+echo "PASS"
