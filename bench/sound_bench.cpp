@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 // Output at or above this (of 32767, about -60 dBFS) counts as sound.
@@ -90,4 +92,28 @@ void BM_NoteOnToSound(benchmark::State& state)
     state.counters["output_buffer_ms"] = 1000.0 * 2 * 128 / rate;  // the audio period setting
 }
 BENCHMARK(BM_NoteOnToSound)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A note after a quiet spell: the audio output was released and the note-on
+// opens it again before it reaches the synthesizer. Needs a sound server (or
+// an ALSA card); the key-to-sound time is this plus synth_ms and the output
+// buffer of BM_NoteOnToSound.
+void BM_NoteOnAfterRelease(benchmark::State& state)
+{
+    int error = 0;
+    auto synth = soundFont().empty() ? nullptr : FluidSynthMidiOut::create({soundFont(), true, false, true}, error);
+    if (!synth) {
+        state.SkipWithError("no SoundFont or no audio output");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        synth->shortMessage(0xB0, 0x7B, 0x00);
+        while (synth->audioOpen())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        state.ResumeTiming();
+        synth->shortMessage(0x90, 70, 80);
+    }
+    state.counters["reopened"] = synth->audioOpen() ? 1 : 0;
+}
+BENCHMARK(BM_NoteOnAfterRelease)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 }  // namespace

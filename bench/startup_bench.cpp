@@ -37,11 +37,16 @@ void StartUpToMainWindowShown(benchmark::State& state)
         FakePrompts prompts;
         FakeDesktop desktop;
         FakeDialogs dialogs;
+        FaultyFiles files;
+        RecordingPrinter printer;
+        FakeClipboard clipboard;
+        FakeDialogSet dialogSet;
         MainWindow window;
         QtTimers timers;
         QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
         std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+        Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
+                          desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
         Game game(platform);
         window.attach(game);
         for (const Accelerator& a : Accelerators())

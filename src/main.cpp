@@ -6,24 +6,25 @@
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_popup_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_timers.h"
+#include "records/files.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QPalette>
 #include <QScreen>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 // Dialog boxes are light grey with black text.
@@ -39,20 +40,18 @@ void setDialogColours()
 
 // Every file is opened by a relative name, so the program works in a folder of its own:
 // the one --data-dir names, else the usual one. Returns 0, or the exit status.
-int enterDataFolder(const CommandLine& options, const std::string& programDirectory)
+int enterDataFolder(const CommandLine& options, const std::string& programDirectory, Files& files,
+                    std::chrono::system_clock::time_point runStart)
 {
     std::string folder = options.dataDir;
     if (folder.empty())
         folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty())
         return 0;  // no home: stay where started
-    std::string error = PrepareDataFolder(folder, ShippedDataFolders(programDirectory));
-    if (error.empty() && ::chdir(folder.c_str()) != 0)
-        error = "Cannot enter the data folder " + folder + ": " + std::strerror(errno) + ".";
-    if (error.empty())
+    QtPrompts prompts(nullptr);  // no window yet
+    if (EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart))
         return 0;
-    std::fprintf(stderr, "pimwick: %s\n", error.c_str());
-    // A folder the learner named is a usage error, like a bad option.
+    // A folder named on the command line is a usage error, like a bad option.
     return options.dataDir.empty() ? 1 : 2;
 }
 
@@ -84,6 +83,7 @@ int main(int argc, char** argv)
         break;
     }
 
+    const auto runStart = std::chrono::system_clock::now();
     QApplication app(argc, argv);
     QApplication::setApplicationName("pimwick");
     QApplication::setApplicationVersion(PIMWICK_VERSION);
@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     setDialogColours();
     std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
-    if (int status = enterDataFolder(options, programDirectory))
+    Files files;
+    if (int status = enterDataFolder(options, programDirectory, files, runStart))
         return status;
 
     MainWindow window;
@@ -105,9 +106,13 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     QtDesktop desktop(&window);
     QtDialogs dialogs(&window);
+    QtPrinter printer(&window);
+    QtClipboard clipboard;
+    QtDialogSet dialogSet(&window);
     // --no-sound: no synthesizer at all, so no message about a missing one either.
     std::unique_ptr<MidiOut> midi = options.noSound ? nullptr : OpenMidiOut(prompts);
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, midi.get()};
+    Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
+                      desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();

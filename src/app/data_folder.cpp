@@ -1,10 +1,15 @@
 // The program's data folder: where it keeps its record files and finds the shipped ones.
 #include "app/data_folder.h"
 
-#include "records/byte_io.h"
+#include "platform/prompts.h"
+#include "records/files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,22 +37,74 @@ const std::vector<std::string>& ShippedDataFiles()
     return files;
 }
 
-std::string PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources)
+namespace {
+// The shipped original: the first source folder that has it as a readable file.
+FileRead readOriginal(Files& files, const std::vector<std::string>& sources, const std::string& name)
 {
+    for (const std::string& source : sources) {
+        FileRead original = files.read((fs::path(source) / name).string());
+        if (original.ok())
+            return original;
+    }
+    return {FileError::NotFound, {}};
+}
+
+// Missing, empty or cut short: what a copy stopped half-way leaves. Any other
+// difference is the learner's own change and is kept.
+bool needsCopy(const FileRead& present, const Bytes& original)
+{
+    if (present.missing())
+        return true;
+    if (!present.ok())
+        return false;  // unreadable or not a file: never replaced
+    const Bytes& b = present.bytes;
+    return b.empty() || (b.size() < original.size() && std::equal(b.begin(), b.end(), original.begin()));
+}
+
+std::string folderMessage(const std::string& folder, const std::string& what, const std::string& reason)
+{
+    return "The data folder " + folder + " cannot be " + what + ": " + reason + ".";
+}
+}  // namespace
+
+DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files)
+{
+    DataFolderReport report;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
-        return "Cannot create the data folder " + folder + ".";
-    for (const std::string& name : ShippedDataFiles()) {
-        if (fs::exists(fs::path(folder) / FindFileIgnoringCase(folder, name), ec))
-            continue;
-        for (const std::string& source : sources) {
-            fs::path from = fs::path(source) / FindFileIgnoringCase(source, name);
-            if (!fs::is_regular_file(from, ec))
-                continue;
-            fs::copy_file(from, fs::path(folder) / name, fs::copy_options::skip_existing, ec);
-            break;
-        }
+    if (!fs::is_directory(folder)) {
+        std::string reason = ec ? ec.message() : "a file of that name is in the way";
+        report.folderError = folderMessage(folder, "made", reason);
+        return report;
     }
-    return {};
+    for (const std::string& name : ShippedDataFiles()) {
+        FileRead original = readOriginal(files, sources, name);
+        if (!original.ok())
+            continue;  // shipped nowhere: nothing to copy
+        std::string target = (fs::path(folder) / FindFileIgnoringCase(folder, name)).string();
+        if (!needsCopy(files.read(target), original.bytes))
+            continue;
+        if (FileError e = files.save(target, original.bytes); e != FileError::None)
+            report.copyErrors.push_back("Could not copy " + name + " into " + folder + ". " +
+                                        FileErrorMessage(e, name));
+    }
+    return report;
+}
+
+bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
+                     Prompts& prompts, std::chrono::system_clock::time_point runStart)
+{
+    DataFolderReport report = PrepareDataFolder(folder, sources, files);
+    if (!report.folderError.empty()) {
+        prompts.message(report.folderError, PromptIcon::Stop);
+        return false;
+    }
+    for (const std::string& error : report.copyErrors)
+        prompts.message(error, PromptIcon::Exclamation);
+    if (::chdir(folder.c_str()) != 0) {
+        prompts.message(folderMessage(folder, "entered", std::strerror(errno)), PromptIcon::Stop);
+        return false;
+    }
+    files.removeStaleTemporaries(".", runStart);
+    return true;
 }

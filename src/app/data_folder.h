@@ -1,8 +1,12 @@
 // The program's data folder: where it keeps its record files and finds the
 // shipped ones, since it opens every file by a relative name.
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
+
+class Files;
+class Prompts;
 
 // $XDG_DATA_HOME/pimwick, or ~/.local/share/pimwick; empty when neither is set.
 std::string DataFolderPath(const char* xdgDataHome, const char* home);
@@ -12,10 +16,25 @@ std::string DataFolderPath(const char* xdgDataHome, const char* home);
 // build tree.
 std::vector<std::string> ShippedDataFolders(const std::string& programDirectory);
 
-// The files copied into a new data folder when missing.
+// The files copied into the data folder.
 const std::vector<std::string>& ShippedDataFiles();
 
-// Creates the folder, copies each shipped file that is missing (found in the
-// first source folder that has it, its name matched ignoring case) and returns
-// an error text, or empty on success. Existing files are never overwritten.
-std::string PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources);
+struct DataFolderReport {
+    std::string folderError;              // the folder cannot be made: nothing else was done
+    std::vector<std::string> copyErrors;  // one message per shipped file that failed to copy
+};
+
+// Creates the folder and brings each shipped file in (from the first source
+// folder that has it, names matched ignoring case). A file is copied when it
+// is missing, empty, or a cut-short copy of the original (a prefix of it); a
+// file the learner changed is kept. Copies are atomic: a failed one leaves
+// no partial file.
+DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files);
+
+// Start-up in a data folder: prepares it, removes temporaries of saves killed
+// before this run started, and makes it the working directory. A copy that
+// failed is shown in a message box; a folder that cannot be made or entered
+// is shown with the folder and the reason, and false tells the caller to end
+// the program with a non-zero status.
+bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
+                     Prompts& prompts, std::chrono::system_clock::time_point runStart);

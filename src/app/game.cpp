@@ -16,6 +16,7 @@
 #include "racing/racing_game.h"
 #include "records/analysis.h"
 #include "records/history.h"
+#include "records/record_files.h"
 #include "records/users.h"
 #include "scores/high_scores.h"
 #include "sound/sound.h"
@@ -45,7 +46,8 @@ Game::Game(Platform& platform)
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
-      m_displayOptions(std::make_unique<DisplayOptions>(*this))
+      m_displayOptions(std::make_unique<DisplayOptions>(*this)),
+      m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts))
 {
     BuildBuiltInLayout(keyMap);
 }

@@ -31,6 +31,7 @@ class HighScores;
 class Sound;
 class KeyMapEditor;
 class DisplayOptions;
+class RecordFiles;
 
 class Game : public WindowEvents {
 public:
@@ -115,6 +116,7 @@ public:
     Sound& sound() { return *m_sound; }
     KeyMapEditor& keyMapEditor() { return *m_keyMapEditor; }
     DisplayOptions& displayOptions() { return *m_displayOptions; }
+    RecordFiles& recordFiles() { return *m_recordFiles; }
 
 private:
     void endGameFlags();
@@ -143,4 +145,5 @@ private:
     std::unique_ptr<Sound> m_sound;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<DisplayOptions> m_displayOptions;
+    std::unique_ptr<RecordFiles> m_recordFiles;
 };

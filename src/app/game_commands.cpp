@@ -2,7 +2,7 @@
 #include "app/game.h"
 
 #include "app/command_ids.h"
-#include "app/file_names.h"
+#include "app/fixed_names.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/display_options.h"
@@ -15,7 +15,7 @@
 #include "practice/text_practice.h"
 #include "racing/racing_game.h"
 #include "records/analysis.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 #include "records/history.h"
 #include "records/users.h"
 #include "scores/high_scores.h"

@@ -1,7 +1,7 @@
 // Game: the main window's events, dispatched by game mode, timer id and button.
 #include "app/game.h"
 
-#include "app/file_names.h"
+#include "app/fixed_names.h"
 #include "app/play_field_buttons.h"
 #include "keyboard/background.h"
 #include "keyboard/display_options.h"
@@ -11,7 +11,7 @@
 #include "practice/challenge.h"
 #include "practice/text_practice.h"
 #include "racing/racing_game.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 #include "typing/lesson_engine.h"
 
 #include <cstdio>

@@ -3,20 +3,22 @@
 
 #include "app/settings_file.h"
 #include "platform/prompts.h"
+#include "records/record_files.h"
 
 void Game::defaultSettings() { ApplyDefaultSettings(settings); }
 
 void Game::loadSettings()
 {
-    std::string name = FindFileIgnoringCase(".", SettingsFileName);
-    std::optional<Bytes> data = ReadFileBytes(name, size_t(SettingsRecord::FileSize));
-    if (!data) {
+    // Only a missing file means "no settings yet"; one that cannot be read is
+    // reported and kept from being saved over, and the defaults are used.
+    LoadedRecord file = recordFiles().load(SettingsFileName, size_t(SettingsRecord::FileSize));
+    if (file.outcome != RecordLoad::Read) {
         settings = SettingsRecord{};
         defaultSettings();
     } else {
         // A short file keeps what it holds; the rest of the record stays zero.
-        settings = ParseSettings(*data);
-        if (data->size() < size_t(SettingsRecord::FileSize))
+        settings = ParseSettings(file.bytes);
+        if (file.bytes.size() < size_t(SettingsRecord::FileSize))
             m_platform.prompts.message("The file PIMWICK.REC is damaged", PromptIcon::Exclamation);
         if (!HasSettingsSignature(settings)) {
             settings = SettingsRecord{};
@@ -34,14 +36,8 @@ bool Game::saveSettings()
     record.keyInterval = int16_t(options.keyInterval);
     record.selectedLevel = int16_t(options.selectedLevel);
     record.difficulty = int16_t(options.difficulty);
-    // Written beside the old file and renamed over it: a crash or a full disk
-    // mid-save can no longer lose every setting and the high scores.
-    std::string name = FindFileIgnoringCase(".", SettingsFileName);
-    FileError error = SaveFileAtomically(name, SerializeSettings(record));
-    if (error != FileError::None) {
-        m_platform.prompts.message(FileErrorMessage(error, SettingsFileName), PromptIcon::Exclamation);
+    if (!recordFiles().save(SettingsFileName, SerializeSettings(record)))
         return false;
-    }
     settings = record;
     return true;
 }

@@ -3,7 +3,7 @@
 #include "app/game.h"
 
 #include "app/command_ids.h"
-#include "app/file_names.h"
+#include "app/fixed_names.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -15,11 +15,11 @@
 #include "practice/text_practice.h"
 #include "records/analysis.h"
 #include "records/users.h"
+#include "records/files.h"
 #include "sound/sound.h"
 #include "typing/play_field_renderer.h"
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 void Game::startUp()
@@ -62,14 +62,6 @@ void Game::createWindow()
 }
 
 namespace {
-bool fileOpens(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f)
-        std::fclose(f);
-    return f != nullptr;
-}
-
 // Stored speeds that have their own menu item; any other is a user-defined one.
 constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
     // interval ms  item
@@ -146,7 +138,7 @@ void Game::applyBackgroundSetting()
         settings.setFlag(OptionFlag::CustomBackgroundDefault, false);
         return;
     }
-    if (!fileOpens(path))
+    if (!m_platform.files.opensForReading(path))
         return;
     m_platform.menus.setChecked(Cmd::BackgroundAsDefault, true);
     bg.customBackgroundActive = 1;

@@ -9,7 +9,11 @@ class Prompts;
 class PopupHost;
 class Desktop;
 class Dialogs;
+class Files;
 class MidiOut;
+class Printer;
+class Clipboard;
+class DialogSet;
 
 struct Platform {
     Window& window;
@@ -20,5 +24,9 @@ struct Platform {
     PopupHost& popups;
     Desktop& desktop;
     Dialogs& dialogs;
+    Printer& printer;
+    Clipboard& clipboard;
+    DialogSet& dialogSet;  // the per-purpose dialogs, by interface
+    Files& files;  // every file opened by a path
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };

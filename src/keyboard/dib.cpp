@@ -2,7 +2,7 @@
 #include "keyboard/dib.h"
 
 #include "platform/canvas.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -137,10 +137,10 @@ PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes)
     return dib;
 }
 
-PackedDib ReadDibFile(const std::string& path)
+PackedDib ReadDibFile(Files& files, const std::string& path)
 {
-    std::optional<Bytes> data = ReadFileBytes(path);
-    return data ? ReadDibFile(*data) : PackedDib{};
+    FileRead data = files.read(path);
+    return data.ok() ? ReadDibFile(data.bytes) : PackedDib{};
 }
 
 int DibWidth(const PackedDib& dib)

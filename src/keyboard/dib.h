@@ -53,7 +53,8 @@ std::optional<DibHeader> ReadDibHeader(const PackedDib& dib);
 // Empty when the data is shorter than 14 bytes or does not start with "BM".
 // As the file is read into a block of the file's length, the block ends in 14 zero bytes.
 PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes);
-PackedDib ReadDibFile(const std::string& path);
+class Files;
+PackedDib ReadDibFile(Files& files, const std::string& path);
 
 // Header queries; 0 for a block without a readable header.
 int DibWidth(const PackedDib& dib);

@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/prompts.h"
 #include "platform/window.h"
+#include "records/files.h"
 #include "typing/fonts.h"
 #include "typing/play_field_renderer.h"
 
@@ -43,8 +44,9 @@ void keepBuiltInLayout(KeyboardLayoutMap& map)
 void KeyMaps::loadMapAtStartup(const std::string& path)
 {
     KeyboardLayoutMap& map = m_game.keyMap;
-    std::optional<Bytes> file = ReadRegularFile(path);
-    if (!file) {
+    Files& files = m_game.platform().files;
+    FileRead file = files.read(path);
+    if (!file.ok()) {
         FileDialogOptions o;
         o.title = MapDialogTitle;
         o.filter = "Keyboard Layout Map Files (*.kmp) | *.kmp | All Files (*.*) | *.* ||";
@@ -52,27 +54,28 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
         o.showReadOnlyBox = false;
         std::optional<std::string> chosen = m_game.platform().prompts.openFile(o);
         if (chosen)
-            file = ReadRegularFile(*chosen);
-        if (!file) {  // Cancel, or a choice that does not open either
+            file = files.read(*chosen);
+        if (!file.ok()) {  // Cancel, or a choice that does not open either
             keepBuiltInLayout(map);
             return;
         }
         SetSlotString(m_game.settings.defaultMapPath, *chosen);
     }
-    if (!ApplyStartupMapBytes(map, *file))
+    if (!ApplyStartupMapBytes(map, file.bytes))
         m_game.platform().prompts.message("This file does not seem to be Keyboard Layout Map file!  You are "
                                           "suggested to choose another file.");
 }
 
 bool KeyMaps::loadMapFile(const std::string& path)
 {
-    std::optional<Bytes> file = ReadRegularFile(path);
-    if (!file)
-        file = ReadRegularFile(FallbackMap);
-    if (!file)
+    Files& files = m_game.platform().files;
+    FileRead file = files.read(path);
+    if (!file.ok())
+        file = files.read(FallbackMap);
+    if (!file.ok())
         return false;
     KeyboardLayoutMap& map = m_game.keyMap;
-    ApplyMapFileBytes(map, *file);
+    ApplyMapFileBytes(map, file.bytes);
     if (map.mapUsesPictureFont != 0)
         loadCompanionPictureFont(path);  // named after the requested map, whichever was read
     if (m_game.customTags().customTagActive)
@@ -88,7 +91,7 @@ void KeyMaps::loadCompanionPictureFont(const std::string& requestedPath)
         std::string pfn = ReplaceTail(requestedPath, 3, "PFN");
         withB = ReplaceThirdFromLast(requestedPath, 'B');
         for (const std::string& candidate : {pfn, withB})
-            if (OpensForReading(candidate)) {
+            if (m_game.platform().files.opensForReading(candidate)) {
                 fonts.loadPictureFontFile(candidate);
                 return;
             }
@@ -103,7 +106,7 @@ bool KeyMaps::saveMapFile(const std::string& path, bool setPictureFontFlag)
 {
     KeyboardLayoutMap& map = m_game.keyMap;
     StampKmpHeader(map, setPictureFontFlag);
-    FileError error = SaveFileAtomically(path, SerializeKmp(map));
+    FileError error = m_game.platform().files.save(path, SerializeKmp(map));
     if (error == FileError::None)
         return true;
     m_game.platform().prompts.message(FileErrorMessage(error, MapLabelName("/" + path)), PromptIcon::Exclamation);

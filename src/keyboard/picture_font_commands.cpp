@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/prompts.h"
 #include "platform/window.h"
+#include "records/files.h"
 
 namespace {
 const char PictureFontFilter[] =
@@ -65,7 +66,7 @@ void PictureFonts::loadPictureFontCommand()
     SetSlotString(settings.defaultPictureFontPath, *chosen);
     map.currentMapPath = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
 
-    if (OpensForReading(map.currentMapPath) &&
+    if (m_game.platform().files.opensForReading(map.currentMapPath) &&
         prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
         m_game.keyMaps().drawMapNameLabel(m_game.window(), map.currentMapPath);
         if (m_game.keyMaps().loadMapFile(map.currentMapPath)) {
@@ -123,9 +124,9 @@ void PictureFonts::restoreAtStartup()
             pictureFontActive = 0;
             menus.setChecked(Cmd::PictureFontAsDefault, false);
             menus.setChecked(Cmd::UsePictureFont, false);
-        } else if (std::optional<Bytes> file = ReadRegularFile(path)) {
+        } else if (FileRead file = m_game.platform().files.read(path); file.ok()) {
             // A missing file keeps picture fonts on with the built-in glyphs.
-            m_pictureDib = ReadDibFile(*file);
+            m_pictureDib = ReadDibFile(file.bytes);
             paintPictureIntoGlyphs();
         }
     } else {

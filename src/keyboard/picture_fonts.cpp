@@ -6,6 +6,7 @@
 #include "keyboard/dib.h"
 #include "keyboard/file_names.h"
 #include "keyboard/glyph_cells.h"
+#include "records/files.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void PictureFonts::loadPictureFontBytes(const Bytes& fileBytes)
 
 void PictureFonts::loadPictureFontFile(const std::string& path)
 {
-    loadPictureFontBytes(ReadRegularFile(path).value_or(Bytes{}));
+    loadPictureFontBytes(m_game.platform().files.read(path).bytes);
 }
 
 void PictureFonts::drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode, bool flipped)

@@ -5,7 +5,7 @@
 #include "keyboard/bitmap_resources.h"
 #include "platform/desktop.h"
 #include "practice/popup_fonts.h"
-#include "records/byte_io.h"
+#include "records/files.h"
 
 #include <filesystem>
 
@@ -100,7 +100,7 @@ void AboutBox::openHomePage()
     std::error_code ec;
     if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
         std::string html = HomePageHtml(url);
-        SaveFileAtomically(PageFile, Bytes(html.begin(), html.end()));
+        m_game.platform().files.save(PageFile, Bytes(html.begin(), html.end()));
     }
     m_game.platform().desktop.openUrl(url);
 }

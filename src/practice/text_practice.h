@@ -1,10 +1,14 @@
 // Copy-typing of text files and built-in passages against a 300-second countdown.
 #pragma once
+#include "practice/practice_run.h"
+
 #include <cstdint>
 #include <string>
 
 class Canvas;
 class Game;
+class PracticePage;
+struct LayoutRules;
 
 class TextPractice {
 public:
@@ -19,7 +23,18 @@ public:
     void resetPassageCounters();   // when the main window is created
     // The practice page and its status boxes, when the screen is redrawn during a practice.
     void drawPracticeScreen(Canvas& dc);
-    int countdown = 300;
+    // The file's text laid out as the practice lays it out, in the practice font.
+    std::vector<std::string> layOut(std::string_view text);
+
+    PracticeRun run;
+    int& countdown = run.countdown;  // shared with the bonus challenge
+
 private:
+    PracticePage page();
+    LayoutRules layoutRules();
+    void show(const PracticeText& text);
+    void react(const TextKeyOutcome& outcome);
+    void endPractice();
+
     Game& m_game;
 };

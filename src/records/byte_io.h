@@ -1,10 +1,9 @@
-// Little-endian reading and writing of record files over memory buffers, and
-// whole-file loads and atomic saves. Every record file goes through these.
+// Little-endian reading and writing of record files over memory buffers.
+// Every record file goes through these; records/files.h reads and saves them.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
@@ -66,19 +65,3 @@ public:
 private:
     Bytes m_data;
 };
-
-// Reads at most maxBytes of a file; nullopt when it cannot be opened.
-std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes = 64 * 1024 * 1024);
-
-enum class FileError { None, NotFound, AccessDenied, DiskFull, Other };
-
-// Writes a temporary file beside the target and renames it over the target,
-// so a failed save leaves the old file as it was.
-FileError SaveFileAtomically(const std::string& path, const Bytes& data);
-
-// The platform-style message for a file error, e.g. "Access to PIMWICK.REC was denied."
-std::string FileErrorMessage(FileError error, const std::string& fileName);
-
-// Finds a fixed file name in a folder ignoring case, as the original file system did.
-// Returns the name as it exists, or the name as given when no such file exists.
-std::string FindFileIgnoringCase(const std::string& directory, const std::string& name);

@@ -222,7 +222,6 @@ void LessonEngine::completeLesson()
     computeLessonWpm();
     Analysis& analysis = m_game.analysis();
     if (analysis.popUpAfterPractice || state.accuracy < 60) {
-        analysis.log.removeLast();
         analysis.computeErrorRates();
         analysis.showAnalysisReport();
         m_game.shell.firstPresentation = 1;

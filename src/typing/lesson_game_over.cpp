@@ -40,7 +40,6 @@ void LessonEngine::gameOverByWrongKeys()
     m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
     if (m_game.analysis().popUpAfterPractice) {
         Analysis& analysis = m_game.analysis();
-        analysis.log.removeLast();
         if (analysis.log.count() == 0)
             state.topSpeed = state.lessonWpm = 0;
         analysis.computeErrorRates();
@@ -74,7 +73,6 @@ void LessonEngine::gameOverByMissedKeys()
         m_game.highScores().addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
                                          int(m_game.options.keySetSource), m_game.options.difficulty);
     if (m_game.analysis().popUpAfterPractice) {
-        m_game.analysis().log.removeLast();
         m_game.analysis().computeErrorRates();
         m_game.analysis().showAnalysisReport();
     }

@@ -167,7 +167,9 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
         return;
     }
     drawButtons(dc);
-    drawStatusValues(dc);
+    // A running practice keeps its own values in the boxes.
+    if (!(shell.gameRunning && shell.screenMode == 2))
+        drawStatusValues(dc);
     sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
     sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
 }

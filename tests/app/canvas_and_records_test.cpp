@@ -1,6 +1,7 @@
 // The drawing surface's pixel operations and the little-endian record I/O.
 #include "platform/canvas.h"
 #include "records/byte_io.h"
+#include "records/files.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,10 @@ TEST(ByteIo, AtomicSaveReplacesTheFileAndAFailedSaveLeavesItAlone)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string path = (dir / "A.REC").string();
-    ASSERT_EQ(SaveFileAtomically(path, Bytes{1, 2, 3}), FileError::None);
-    EXPECT_EQ(ReadFileBytes(path), (Bytes{1, 2, 3}));
-    EXPECT_EQ(SaveFileAtomically((dir / "missing" / "A.REC").string(), Bytes{9}), FileError::NotFound);
+    Files files;
+    ASSERT_EQ(files.save(path, Bytes{1, 2, 3}), FileError::None);
+    EXPECT_EQ(files.read(path).bytes, (Bytes{1, 2, 3}));
+    EXPECT_EQ(files.save((dir / "missing" / "A.REC").string(), Bytes{9}), FileError::NotFound);
     EXPECT_EQ(FindFileIgnoringCase(dir.string(), "a.rec"), "A.REC");
     std::filesystem::remove_all(dir);
 }

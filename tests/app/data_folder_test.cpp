@@ -1,10 +1,13 @@
-// The data folder: its place, and filling a new one with the shipped files.
+// The data folder: its place, filling it with the shipped files and repairing
+// them, and entering it at start-up.
 #include "app/data_folder.h"
+#include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -42,8 +45,10 @@ TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)
     fs::create_directories("home/pimwick");
     std::ofstream("home/pimwick/num_pad.bmp") << "learner's own";
 
-    std::string error = PrepareDataFolder("home/pimwick", {"build/data", "share"});
-    EXPECT_EQ(error, "");
+    FaultyFiles files;
+    DataFolderReport report = PrepareDataFolder("home/pimwick", {"build/data", "share"}, files);
+    EXPECT_EQ(report.folderError, "");
+    EXPECT_TRUE(report.copyErrors.empty());
     EXPECT_EQ(contents("home/pimwick/us_eng.kmp"), "built map");
     EXPECT_EQ(contents("home/pimwick/PIMWICK.HLP"), "help");
     EXPECT_EQ(contents("home/pimwick/num_pad.bmp"), "learner's own");
@@ -51,7 +56,7 @@ TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)
     EXPECT_FALSE(fs::exists("home/pimwick/Num_pad.kmp"));  // shipped nowhere: skipped
 
     std::ofstream("home/pimwick/us_eng.kmp") << "edited";
-    EXPECT_EQ(PrepareDataFolder("home/pimwick", {"build/data"}), "");
+    EXPECT_EQ(PrepareDataFolder("home/pimwick", {"build/data"}, files).folderError, "");
     EXPECT_EQ(contents("home/pimwick/us_eng.kmp"), "edited");
 }
 
@@ -59,5 +64,115 @@ TEST(DataFolder, ReportsAFolderThatCannotBeMade)
 {
     ScopedWorkDirectory dir;
     std::ofstream("file") << "x";
-    EXPECT_NE(PrepareDataFolder("file/pimwick", {}), "");
+    FaultyFiles files;
+    EXPECT_NE(PrepareDataFolder("file/pimwick", {}, files).folderError, "");
+}
+
+TEST(DataFolder, RepairsEmptyAndCutShortCopiesAndKeepsChangedFiles)
+{
+    struct Case {
+        const char* present;  // nullptr: no file
+        const char* after;
+    };
+    const Case cases[] = {
+        // present            after
+        {nullptr,             "shipped map"},
+        {"",                  "shipped map"},  // empty
+        {"shipped",           "shipped map"},  // a copy cut short
+        {"shipped map",       "shipped map"},
+        {"shipped mop",       "shipped mop"},  // the learner's own change, same size
+        {"my own longer map", "my own longer map"},
+        {"mine",              "mine"},         // shorter but not a cut-short copy
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDirectory dir;
+        fs::create_directories("share");
+        fs::create_directories("data");
+        std::ofstream("share/us_eng.kmp") << "shipped map";
+        if (c.present)
+            std::ofstream("data/US_ENG.KMP") << c.present;  // matched ignoring case
+        FaultyFiles files;
+        DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
+        EXPECT_TRUE(report.copyErrors.empty());
+        std::string name = c.present ? "data/US_ENG.KMP" : "data/us_eng.kmp";
+        EXPECT_EQ(contents(name), c.after) << (c.present ? c.present : "(none)");
+        EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
+    }
+}
+
+TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoPartialFile)
+{
+    ScopedWorkDirectory dir;
+    fs::create_directories("share");
+    std::ofstream("share/PIMWICK.HLP") << "<html>help</html>";
+    std::ofstream("share/us_eng.kmp") << "map";
+    FaultyFiles files;
+    files.writeFault = ENOSPC;  // the disk fills up
+    DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
+    ASSERT_EQ(report.copyErrors.size(), 2u);
+    EXPECT_EQ(report.copyErrors[0],
+              "Could not copy us_eng.kmp into data. There was not enough space on the disk for us_eng.kmp.");
+    EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 0);
+
+    // The next start, with room again, makes the copies.
+    files.writeFault = 0;
+    EXPECT_TRUE(PrepareDataFolder("data", {"share"}, files).copyErrors.empty());
+    EXPECT_EQ(contents("data/PIMWICK.HLP"), "<html>help</html>");
+}
+
+TEST(DataFolder, AFolderThatCannotBeUsedIsShownAndEndsTheStart)
+{
+    ScopedWorkDirectory dir;
+    std::ofstream("plain") << "x";
+    fs::create_directories("locked");
+    const std::string here = dir.path().string();
+    struct Case {
+        std::string folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {here + "/plain", "The data folder " + here + "/plain cannot be made: Not a directory."},
+        {here + "/plain/pimwick", "The data folder " + here + "/plain/pimwick cannot be made: Not a directory."},
+    };
+    for (const Case& c : cases) {
+        FakePrompts prompts;
+        FaultyFiles files;
+        EXPECT_FALSE(EnterDataFolder(c.folder, {}, files, prompts, std::chrono::system_clock::now()));
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(prompts.icons, std::vector<PromptIcon>{PromptIcon::Stop});
+        EXPECT_EQ(fs::current_path(), dir.path());
+    }
+    if (::geteuid() != 0) {  // root enters any folder
+        ::chmod("locked", 0);
+        FakePrompts prompts;
+        FaultyFiles files;
+        EXPECT_FALSE(EnterDataFolder(here + "/locked", {}, files, prompts, std::chrono::system_clock::now()));
+        EXPECT_EQ(prompts.messages,
+                  std::vector<std::string>{"The data folder " + here + "/locked cannot be entered: Permission denied."});
+    }
+}
+
+TEST(DataFolder, EnteringItRemovesTemporariesOfEarlierRunsOnly)
+{
+    ScopedWorkDirectory dir;
+    fs::create_directories("data");
+    const auto runStart = std::chrono::system_clock::now();
+    for (const char* name : {"PIMWICK.REC.tmp-a1B2c3", "USERS.REC.tmp-zzzzzz", "PIMWICK.REC.tmp-new123", "notes.tmp-abc",
+                             "PIMWICK.REC"})
+        std::ofstream(std::string("data/") + name) << "x";
+    auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"PIMWICK.REC.tmp-a1B2c3", "USERS.REC.tmp-zzzzzz", "notes.tmp-abc", "PIMWICK.REC"})
+        fs::last_write_time(std::string("data/") + name, old);
+    fs::last_write_time("data/PIMWICK.REC.tmp-new123", fs::file_time_type::clock::now() + std::chrono::hours(1));
+
+    FakePrompts prompts;
+    FaultyFiles files;
+    ASSERT_TRUE(EnterDataFolder((dir.path() / "data").string(), {}, files, prompts, runStart));
+    EXPECT_EQ(fs::current_path(), dir.path() / "data");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(fs::exists("PIMWICK.REC.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists("USERS.REC.tmp-zzzzzz"));
+    EXPECT_TRUE(fs::exists("PIMWICK.REC.tmp-new123"));  // another run's save in progress
+    EXPECT_TRUE(fs::exists("notes.tmp-abc"));           // not our pattern
+    EXPECT_TRUE(fs::exists("PIMWICK.REC"));
 }

@@ -24,7 +24,7 @@ void writeFile(const std::string& name, const Bytes& data)
     std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
-Bytes readFile(const std::string& name) { return ReadFileBytes(name).value_or(Bytes{}); }
+Bytes readFile(const std::string& name) { return ScopedWorkDirectory::read(name); }
 
 void putI16(Bytes& b, SettingsField f, int16_t v)
 {

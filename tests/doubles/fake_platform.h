@@ -4,6 +4,10 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "doubles/fake_clipboard.h"
+#include "doubles/fake_dialogs.h"
+#include "doubles/fake_files.h"
+#include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -211,8 +215,14 @@ public:
         uint8_t status, data1, data2;
         bool operator==(const Message&) const = default;
     };
-    void shortMessage(uint8_t s, uint8_t d1, uint8_t d2) override { messages.push_back({s, d1, d2}); }
+    void shortMessage(uint8_t s, uint8_t d1, uint8_t d2) override
+    {
+        messages.push_back({s, d1, d2});
+        if (tap)
+            tap(messages.back());
+    }
     std::vector<Message> messages;
+    std::function<void(const Message&)> tap;  // sees each message as it is sent
 };
 
 // All doubles together, and the Platform bundle that a Game is built on.
@@ -226,5 +236,10 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     FakeMidi midi;
-    Platform platform{window, clock, timers, menus, prompts, popups, desktop, dialogs, &midi};
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    FakeDialogSet dialogSet;
+    FaultyFiles files;
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups, desktop,
+                      dialogs, printer, clipboard, dialogSet.set, files,   &midi};
 };

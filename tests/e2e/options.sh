@@ -70,25 +70,28 @@ for f in "${shipped[@]}"; do [ -s "$tmp/existing/$f" ] || fail "existing data fo
 stop_program
 echo "ok: --data-dir EXISTING keeps what is there"
 
-# --data-dir with a folder that cannot be made (its parent is a file): status 2
-# and a message naming the folder. Any message box on the way is answered.
+# --data-dir with a folder that cannot be made (its parent is a file): a message
+# box (answered here), then exit status 2.
 echo "a file" >"$tmp/afile"
-status=""
+status=0
+seen=""
 "$program" --no-sound --data-dir "$tmp/afile/sub" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    seen+="$(xdotool getwindowname "$w" 2>/dev/null || true);"
     xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
   done
   sleep 0.2
 done
 kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "impossible data folder: the program did not end"; }
 wait "$pid" || status=$?
-[ "$status" = 2 ] || fail "impossible data folder: exit status ${status:-0}, wanted 2"
-grep -qF "$tmp/afile/sub" "$tmp/err" || fail "impossible data folder: the message does not name it: $(cat "$tmp/err")"
-[ "$(wc -l <"$tmp/err")" = 1 ] || fail "impossible data folder: not one line: $(cat "$tmp/err")"
-echo "ok: --data-dir IMPOSSIBLE -> 2: $(cat "$tmp/err")"
+[ "$status" = 2 ] || fail "impossible data folder: exit status $status, wanted 2"
+[[ $seen == *"Pimwick;"* ]] || fail "impossible data folder: no message box (windows seen: $seen)"
+[ ! -e "$tmp/afile/sub" ] && [ "$(cat "$tmp/afile")" = "a file" ] || fail "impossible data folder: the file in the way changed"
+[[ $seen != *"$title"* ]] || fail "impossible data folder: the main window opened"
+echo "ok: --data-dir IMPOSSIBLE -> a message box, then status 2"
 
 # --no-sound: no MIDI message. First the same start without it, which must
 # complain here; on a machine where it does not, this case proves nothing.

@@ -3,6 +3,7 @@
 #include "dib_fixtures.h"
 #include "keyboard/dib.h"
 #include "platform/canvas.h"
+#include "records/files.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,8 @@ TEST(DibFile, ShortOrForeignFilesGiveNoneAndAGoodOneItsBlock)
     Bytes notBm(200, 0);
     notBm[0] = 'M', notBm[1] = 'B';
     EXPECT_TRUE(ReadDibFile(notBm).empty());
-    EXPECT_TRUE(ReadDibFile(std::string("/nonexistent/picture.bmp")).empty());
+    Files files;
+    EXPECT_TRUE(ReadDibFile(files, "/nonexistent/picture.bmp").empty());
 
     PackedDib dib = MakeRowCodedDib(3, 2);
     Bytes file = MakeBmpFile(dib, uint32_t(DibBits(dib)));
@@ -140,7 +142,7 @@ TEST(DibFile, ShortOrForeignFilesGiveNoneAndAGoodOneItsBlock)
 
     auto path = std::filesystem::temp_directory_path() / ("pimwick_dib_" + std::to_string(::getpid()) + ".bmp");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    EXPECT_EQ(ReadDibFile(path.string()).bytes, read.bytes);
+    EXPECT_EQ(ReadDibFile(files, path.string()).bytes, read.bytes);
     std::filesystem::remove(path);
 }
 
@@ -322,7 +324,8 @@ TEST(DibFile, PicturesWrittenByImageMagickInBothHeaderForms)
         std::string cmd = std::string(convert) + " -size 6x4 xc:white -fill red -draw 'point 1,0' -fill blue" +
                           " -draw 'point 5,3' -type Palette " + form + ":" + path.string();
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-        PackedDib dib = ReadDibFile(path.string());
+        Files files;
+        PackedDib dib = ReadDibFile(files, path.string());
         ASSERT_FALSE(dib.empty());
         auto header = ReadDibHeader(dib);
         ASSERT_TRUE(header);

@@ -10,14 +10,14 @@
 #include "keyboard/kmp_file.h"
 #include "keyboard/picture_fonts.h"
 #include "kmp_fixtures.h"
-#include "temp_dir.h"
+#include "doubles/work_directory.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 class KeyMapsTest : public ::testing::Test {
 protected:
-    TempWorkingDir dir;
+    ScopedWorkDirectory dir;
     FakePlatform fp;
     Game game{fp.platform};
     KeyboardLayoutMap& map = game.keyMap;
@@ -36,7 +36,7 @@ class LoadMapFileCases : public KeyMapsTest, public ::testing::WithParamInterfac
 TEST_P(LoadMapFileCases, ReadsAndBuildsTheLookup)
 {
     const LoadCase& c = GetParam();
-    TempWorkingDir::write("map.kmp", kmpFile(c.announced, c.keys));
+    ScopedWorkDirectory::write("map.kmp", kmpFile(c.announced, c.keys));
     ASSERT_TRUE(game.keyMaps().loadMapFile("map.kmp"));
     EXPECT_EQ(map.mapFileLoaded, 1);
     EXPECT_EQ(map.charIndexBase, 0);
@@ -134,7 +134,7 @@ TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
     EXPECT_EQ(map.mapFileLoaded, 0);
     EXPECT_EQ(map.entries, before.entries);
 
-    TempWorkingDir::write("US_ENG.KMP", kmpFile(1, {key('R', 'r', 400, 300)}));  // found ignoring case
+    ScopedWorkDirectory::write("US_ENG.KMP", kmpFile(1, {key('R', 'r', 400, 300)}));  // found ignoring case
     EXPECT_TRUE(game.keyMaps().loadMapFile("missing.kmp"));
     EXPECT_EQ(map.keyCount(), 1);
     EXPECT_EQ(map.lookup('r').x, 400);
@@ -149,8 +149,8 @@ TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
 TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
 {
     const Bytes font = MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 74, 73); });
-    TempWorkingDir::write("x.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
-    TempWorkingDir::write("x.bmp", font);  // "x.Bmp" is found ignoring case
+    ScopedWorkDirectory::write("x.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
+    ScopedWorkDirectory::write("x.bmp", font);  // "x.Bmp" is found ignoring case
     ASSERT_TRUE(game.keyMaps().loadMapFile("x.kmp"));
     EXPECT_EQ(map.mapUsesPictureFont, 1);
     EXPECT_EQ(game.pictureFonts().pictureFontActive, 1);
@@ -158,7 +158,7 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
     EXPECT_EQ(game.pictureFonts().glyphBitmap().pixel(80, 80), Colours::Black);
 
     // Neither companion: the picture-font dialog offers the name with the B.
-    TempWorkingDir::write("y.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
+    ScopedWorkDirectory::write("y.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
     game.pictureFonts().pictureFontActive = 0;
     ASSERT_TRUE(game.keyMaps().loadMapFile("y.kmp"));
     ASSERT_EQ(fp.prompts.fileDialogs.size(), 1u);
@@ -167,14 +167,14 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
     EXPECT_EQ(game.pictureFonts().pictureFontActive, 0);  // Cancel: unchanged
 
     // A picture font flag of 0 looks for nothing.
-    TempWorkingDir::write("z.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 0));
+    ScopedWorkDirectory::write("z.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 0));
     ASSERT_TRUE(game.keyMaps().loadMapFile("z.kmp"));
     EXPECT_EQ(fp.prompts.fileDialogs.size(), 1u);
 }
 
 TEST_F(KeyMapsTest, StartupReaderDialogMagicWarningAndPathUpdate)
 {
-    TempWorkingDir::write("good.kmp", kmpFile(1, {key('A', 'a', -5, 999)}));
+    ScopedWorkDirectory::write("good.kmp", kmpFile(1, {key('A', 'a', -5, 999)}));
     game.keyMaps().loadMapAtStartup("good.kmp");
     EXPECT_TRUE(fp.prompts.fileDialogs.empty());
     EXPECT_EQ(map.lookup('a').x, -5);  // taken as it is
@@ -199,7 +199,7 @@ TEST_F(KeyMapsTest, StartupReaderDialogMagicWarningAndPathUpdate)
     // A chosen file with the wrong magic: warned, read anyway, path stored.
     Bytes odd = kmpFile(1, {key('B', 'b', 70, 300)});
     odd[6] = 'X';
-    TempWorkingDir::write("odd.kmp", odd);
+    ScopedWorkDirectory::write("odd.kmp", odd);
     fp.prompts.files.push_back(std::string("odd.kmp"));
     fresh.keyMaps().loadMapAtStartup("gone.kmp");
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
@@ -212,13 +212,13 @@ TEST_F(KeyMapsTest, StartupReaderDialogMagicWarningAndPathUpdate)
 TEST_F(KeyMapsTest, SaveWritesTheMapOrReportsTheFailure)
 {
     ASSERT_TRUE(game.keyMaps().saveMapFile("out.kmp", false));
-    Bytes saved = TempWorkingDir::read("out.kmp");
+    Bytes saved = ScopedWorkDirectory::read("out.kmp");
     ASSERT_EQ(saved.size(), 532u);
     EXPECT_EQ(ByteReader(saved).i32(2), 1400);
 
     map.mapUsesPictureFont = 1;
     ASSERT_TRUE(game.keyMaps().saveMapFile("out.kmp", true));
-    EXPECT_EQ(TempWorkingDir::read("out.kmp")[50], 1);
+    EXPECT_EQ(ScopedWorkDirectory::read("out.kmp")[50], 1);
 
     EXPECT_FALSE(game.keyMaps().saveMapFile("no-such-folder/out.kmp", false));
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
@@ -278,7 +278,7 @@ TEST_F(KeyMapsTest, LoadCommandCancelFailureAndSuccess)
     EXPECT_EQ(fp.prompts.messages[0], "Can NOT open the Keyboard Layout Map File!");
     EXPECT_EQ(map.currentMapPath, "");
 
-    TempWorkingDir::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
+    ScopedWorkDirectory::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
     fp.prompts.files.push_back(std::string("maps/../fr.kmp"));
     std::filesystem::create_directory("maps");
     game.keyMaps().onCommand(Cmd::LoadKeyMap);
@@ -308,7 +308,7 @@ TEST_F(KeyMapsTest, UseAsDefaultTogglesTheFlagAndStoresTheCurrentPath)
 
 TEST_F(KeyMapsTest, LoadCommandSavesTheSettingsOnlyWhileTheMapIsTheDefault)
 {
-    TempWorkingDir::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
+    ScopedWorkDirectory::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
     struct Case {
         bool isDefault;
         bool chooseFile;  // false: Cancel

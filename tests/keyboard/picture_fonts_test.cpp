@@ -8,7 +8,7 @@
 #include "keyboard/kmp_file.h"
 #include "keyboard/picture_fonts.h"
 #include "kmp_fixtures.h"
-#include "temp_dir.h"
+#include "doubles/work_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -265,8 +265,8 @@ TEST_F(PictureFontsTest, UseAsDefaultTogglesFlagTwo)
 
 TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
 {
-    TempWorkingDir dir;
-    TempWorkingDir::write("kb.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 92, 109); }));
+    ScopedWorkDirectory dir;
+    ScopedWorkDirectory::write("kb.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 92, 109); }));
     fonts.pictureFontActive = 0;
     fonts.onCommand(Cmd::LoadPictureFont);  // Cancel
     EXPECT_EQ(fonts.pictureFontActive, 0);
@@ -282,7 +282,7 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     EXPECT_EQ(game.keyMap.currentMapPath, "kb.kmp");
     EXPECT_EQ(fonts.glyphBitmap().pixel(100, 120), Colours::Black);
 
-    TempWorkingDir::write("kb.kmp", kmpFile(1, {key('Z', 'z', 40, 300)}));
+    ScopedWorkDirectory::write("kb.kmp", kmpFile(1, {key('Z', 'z', 40, 300)}));
     fp.prompts.files.push_back(std::string("kb.pfn"));
     fp.prompts.answers.push_back(true);
     game.settings.setFlag(OptionFlag::KeyMapDefault, true);
@@ -296,8 +296,8 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
 
 TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
 {
-    TempWorkingDir dir;
-    TempWorkingDir::write("def.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 2, 1); }));
+    ScopedWorkDirectory dir;
+    ScopedWorkDirectory::write("def.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 2, 1); }));
     struct Case {
         bool flag;
         const char* path;

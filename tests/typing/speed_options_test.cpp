@@ -110,9 +110,9 @@ TEST(TypingOptionCommands, EachWritesTheSettingsRecordAtOnce)
     game.options.showHand = 1;
     fp.dialogs.speedAnswer = 4200;
     auto stored = [] {
-        std::optional<Bytes> bytes = ReadFileBytes(SettingsFileName);
-        EXPECT_TRUE(bytes.has_value());
-        SettingsRecord r = ParseSettings(bytes.value_or(Bytes{}));
+        Bytes bytes = ScopedWorkDirectory::read(SettingsFileName);
+        EXPECT_EQ(bytes.size(), 1236u);
+        SettingsRecord r = ParseSettings(bytes);
         return Stored{r.keyInterval, r.difficulty, r.showHand, r.selectedLevel};
     };
     struct Step {

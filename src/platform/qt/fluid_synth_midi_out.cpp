@@ -1,13 +1,19 @@
 // The MIDI output: a FluidSynth synthesizer inside the program with a General MIDI SoundFont.
 #include "platform/qt/fluid_synth_midi_out.h"
 
+#include "platform/prompts.h"
+#include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
 
 #include <fluidsynth.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <dlfcn.h>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -18,6 +24,12 @@ constexpr int Periods = 2;
 constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
 // Jack is never tried: it spends seconds trying to start a server.
 constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
+
+int64_t steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -33,7 +45,7 @@ void silenceLibraries()
 }
 }  // namespace
 
-struct FluidSynthMidiOut::Engine {
+struct FluidSynthMidiOut::Engine : AudioOutput {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
@@ -41,8 +53,18 @@ struct FluidSynthMidiOut::Engine {
     std::thread loader;
     std::atomic<int> loaded{0};  // 0 loading, 1 loaded, -1 failed
 
-    ~Engine()
+    // The release rule and the thread that applies it. The thread sleeps
+    // without a time-out while the output is released, so idle costs nothing.
+    std::mutex lock;
+    std::condition_variable wake;
+    std::optional<IdleAudioRelease> release;
+    std::thread releaser;
+    bool stopping = false;
+    std::function<void()> onReopenFailure;
+
+    ~Engine() override
     {
+        stopReleaser();
         if (loader.joinable())
             loader.join();
         if (driver)
@@ -51,6 +73,61 @@ struct FluidSynthMidiOut::Engine {
             delete_fluid_synth(synth);
         if (settings)
             delete_fluid_settings(settings);
+    }
+
+    bool open() override { return startAudio(); }
+    void close() override
+    {
+        delete_fluid_audio_driver(driver);
+        driver = nullptr;
+    }
+    bool ringing() const override { return fluid_synth_get_active_voice_count(synth) > 0; }
+
+    void startReleaser()
+    {
+        release.emplace(*this, steadyMs());
+        releaser = std::thread([this] { releaseWhenQuiet(); });
+    }
+
+    void releaseWhenQuiet()
+    {
+        std::unique_lock<std::mutex> held(lock);
+        while (!stopping) {
+            int64_t due = release->poll(steadyMs());
+            if (due < 0)
+                wake.wait(held);
+            else
+                wake.wait_for(held, std::chrono::milliseconds(due));
+        }
+    }
+
+    void stopReleaser()
+    {
+        if (!releaser.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stopping = true;
+            release->shutDown();
+        }
+        wake.notify_one();
+        releaser.join();
+    }
+
+    // False when the message must not sound: the output could not be opened again.
+    bool prepareFor(uint8_t status, uint8_t velocity)
+    {
+        if (!release)
+            return true;
+        IdleAudioRelease::Before before;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            before = release->beforeMessage(steadyMs(), MessageStartsSound(status, velocity));
+        }
+        wake.notify_one();
+        if (before == IdleAudioRelease::Before::OpenFailed && onReopenFailure)
+            onReopenFailure();
+        return before == IdleAudioRelease::Before::Ready;
     }
 
     bool startAudio()
@@ -95,9 +172,12 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
         error = MidiOpenError::NoMemory;
         return nullptr;
     }
-    if (options.withAudio && !engine->startAudio()) {
-        error = MidiOpenError::NoMidiPort;
-        return nullptr;
+    if (options.withAudio) {
+        if (!engine->startAudio()) {
+            error = MidiOpenError::NoMidiPort;
+            return nullptr;
+        }
+        engine->startReleaser();
     }
     Engine* e = engine.get();
     if (options.loadInBackground)
@@ -117,7 +197,7 @@ bool FluidSynthMidiOut::waitUntilLoaded()
 
 void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data2)
 {
-    if (m_engine->loaded != 1)
+    if (m_engine->loaded != 1 || !m_engine->prepareFor(status, data2))
         return;
     fluid_synth_t* s = m_engine->synth;
     int channel = status & 0x0F;
@@ -137,7 +217,7 @@ void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data
 std::vector<int16_t> FluidSynthMidiOut::render(int frames)
 {
     std::vector<int16_t> out(size_t(std::max(0, frames)) * 2);
-    if (m_engine->driver || frames <= 0)
+    if (m_engine->release || frames <= 0)
         return out;  // the audio thread owns the rendering then
     fluid_synth_write_s16(m_engine->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
     return out;
@@ -150,7 +230,18 @@ int FluidSynthMidiOut::sampleRate() const
     return int(rate);
 }
 
-int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->driver ? PeriodSize * Periods : 0; }
+int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->release ? PeriodSize * Periods : 0; }
+
+bool FluidSynthMidiOut::audioOpen() const
+{
+    std::lock_guard<std::mutex> held(m_engine->lock);
+    return m_engine->driver != nullptr;
+}
+
+void FluidSynthMidiOut::setReopenFailureHandler(std::function<void()> handler)
+{
+    m_engine->onReopenFailure = std::move(handler);
+}
 std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driverName; }
 
 // No SoundFont is the "no MIDI output device" case. A SoundFont but neither
@@ -165,7 +256,12 @@ std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts)
     }
     int error = 0;
     std::unique_ptr<FluidSynthMidiOut> out = FluidSynthMidiOut::create({*soundFont, true, true}, error);
-    if (!out)
+    if (!out) {
         ReportMidiOpenFailure(prompts, error);
+        return nullptr;
+    }
+    // The sound server went away while the output was released: the same
+    // message as at start-up, once, then silence.
+    out->setReopenFailureHandler([&prompts] { ReportMidiOpenFailure(prompts, MidiOpenError::NoMidiPort); });
     return out;
 }

@@ -3,6 +3,7 @@
 #include "platform/midi_out.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     int sampleRate() const;
     int outputBufferFrames() const;  // period size x periods of the audio output
     std::string audioDriverName() const;  // empty without audio
+    // The audio output is released after a quiet spell and re-opened by the next note.
+    bool audioOpen() const;
+    // Called on the caller's thread when re-opening fails; the output is silent from then on.
+    void setReopenFailureHandler(std::function<void()> handler);
 
 private:
     struct Engine;

@@ -1,6 +1,11 @@
 // The game's modal dialogs on Qt: each call opens the subsystem's own dialog.
 #pragma once
 #include "app/dialogs.h"
+#include "platform/dialog_set.h"
+#include "platform/qt/qt_list_dialog.h"
+#include "platform/qt/qt_name_entry_dialog.h"
+#include "platform/qt/qt_report_dialog.h"
+#include "platform/qt/qt_user_dialog.h"
 
 class QWidget;
 
@@ -13,4 +18,23 @@ public:
 
 private:
     QWidget* m_parent;
+};
+
+// The per-purpose dialogs on Qt, one member each, provided by their interface.
+struct QtDialogSet {
+    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), user(parent)
+    {
+        set.provide<ListDialog>(list);
+        set.provide<NameEntryDialog>(nameEntry);
+        set.provide<ReportDialog>(report);
+        set.provide<UserDialog>(user);
+    }
+    QtDialogSet(const QtDialogSet&) = delete;
+    QtDialogSet& operator=(const QtDialogSet&) = delete;
+
+    QtListDialog list;
+    QtNameEntryDialog nameEntry;
+    QtReportDialog report;
+    QtUserDialog user;
+    DialogSet set;
 };

@@ -1,4 +1,4 @@
-// Fixed file names the shell opens in the working directory.
+// Fixed names the shell uses: files it opens in the working directory, and the window title.
 #pragma once
 
 inline constexpr char HelpFileName[] = "PIMWICK.HLP";

@@ -1,0 +1,11 @@
+// The desktop clipboard through Qt.
+#include "platform/qt/qt_clipboard.h"
+
+#include "platform/cp1252.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void QtClipboard::setImage(const Canvas& picture) { QGuiApplication::clipboard()->setImage(picture.image()); }
+
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(DecodeCp1252(text)); }

@@ -1,0 +1,102 @@
+// Scripted stand-ins for the per-purpose dialogs: each records what it was shown
+// and answers as the test tells it; FakeDialogSet provides them all.
+#pragma once
+#include "platform/dialog_set.h"
+#include "platform/list_dialog.h"
+#include "platform/name_entry_dialog.h"
+#include "platform/report_dialog.h"
+#include "records/user_dialog.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Presses the scripted buttons in order (each through the game's handler, as a
+// click would), then closes with the last one the handler let close; -1 when none did.
+class FakeListDialog : public ListDialog {
+public:
+    int show(const ListDialogContent& content, const std::function<ButtonAction(int)>& onButton) override
+    {
+        shown.push_back(content);
+        std::deque<int> script = presses;
+        while (!script.empty()) {
+            int button = script.front();
+            script.pop_front();
+            if (!onButton || onButton(button) == ButtonAction::Close)
+                return button;
+        }
+        return -1;
+    }
+    std::deque<int> presses;  // buttons pressed on every showing, in order
+    std::vector<ListDialogContent> shown;
+};
+
+class FakeNameEntryDialog : public NameEntryDialog {
+public:
+    std::optional<std::string> ask(const NameEntryRequest& request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<std::string>> answers;  // Cancel when empty
+    std::vector<NameEntryRequest> requests;
+};
+
+class FakeReportDialog : public ReportDialog {
+public:
+    ReportAnswer show(const ReportContent& content) override
+    {
+        shown.push_back(content);
+        if (answers.empty())
+            return {-1, content.checked};
+        ReportAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<ReportAnswer> answers;  // Escape when empty
+    std::vector<ReportContent> shown;
+};
+
+// Offers the scripted fields to the rules one after another, as a learner who
+// retries after a refusal; cancels when the script runs out.
+class FakeUserDialog : public UserDialog {
+public:
+    bool run(UserDialogKind kind, UserDialogRules& rules) override
+    {
+        kinds.push_back(kind);
+        listed.push_back(rules.names());
+        while (!attempts.empty()) {
+            UserFields fields = attempts.front();
+            attempts.pop_front();
+            if (rules.confirm(fields))
+                return true;
+        }
+        return false;
+    }
+    std::deque<UserFields> attempts;
+    std::vector<UserDialogKind> kinds;
+    std::vector<std::vector<std::string>> listed;  // the names box's contents at each opening
+};
+
+struct FakeDialogSet {
+    FakeDialogSet()
+    {
+        set.provide<ListDialog>(list);
+        set.provide<NameEntryDialog>(nameEntry);
+        set.provide<ReportDialog>(report);
+        set.provide<UserDialog>(user);
+    }
+    FakeDialogSet(const FakeDialogSet&) = delete;
+    FakeDialogSet& operator=(const FakeDialogSet&) = delete;
+
+    FakeListDialog list;
+    FakeNameEntryDialog nameEntry;
+    FakeReportDialog report;
+    FakeUserDialog user;
+    DialogSet set;
+};

@@ -1,0 +1,305 @@
+// Text practice through the game: opening files and passages, judging keys, pages, the end.
+#include "app/command_ids.h"
+#include "app/game.h"
+#include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
+#include "keyboard/picture_fonts.h"
+#include "practice/built_in_passages.h"
+#include "practice/text_practice.h"
+#include "records/analysis.h"
+#include "sound/sound.h"
+#include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+namespace {
+// White ink, anti-aliased: every channel high.
+bool bright(Colour c) { return c.red > 200 && c.green > 200 && c.blue > 200; }
+// The typed style fills its cells grey: far more than anti-aliasing leaves.
+constexpr int TypedGrey = 100;
+
+struct PracticeFixture {
+    ScopedWorkDirectory dir;
+    FakePlatform fp;
+    Game game{fp.platform};
+    TextPractice& practice = game.textPractice();
+    PracticeRun& run = game.textPractice().run;
+    LessonState& lesson = game.lesson().state;
+    KeystrokeLog& log = game.analysis().log;
+
+    PracticeFixture()
+    {
+        game.renderer().createResources();
+        game.sound().soundOn = 1;
+        game.shell.firstPaint = 0;  // no background picture to compose
+    }
+
+    void openFile(const std::string& bytes)
+    {
+        std::ofstream("lesson.txt", std::ios::binary) << bytes;
+        fp.prompts.files.push_back("lesson.txt");
+        game.onCommand(Cmd::OpenTextFile);
+    }
+    void type(const std::string& keys)
+    {
+        for (char c : keys)
+            game.onChar(uint8_t(c));
+    }
+    // Types the rest of the current line.
+    void finishLine() { type(run.currentLine().substr(size_t(run.column))); }
+    int timerStarts(int id) const
+    {
+        return int(std::count(fp.timers.log.begin(), fp.timers.log.end(), "start " + std::to_string(id)));
+    }
+    bool practising() const { return game.shell.gameMode == GameMode::TextPractice && game.shell.gameRunning; }
+    int whitePixels(int line)
+    {
+        const int top = 118 + 18 * line;
+        int n = 0;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 16; x < 625; ++x)
+                n += bright(game.window().pixel(x, y));
+        return n;
+    }
+    int greyPixels(int line)
+    {
+        const int top = 118 + 18 * line;
+        int n = 0;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 16; x < 625; ++x)
+                n += game.window().pixel(x, y) == Colours::Grey;
+        return n;
+    }
+};
+
+std::string numberedLines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST(TextPractice, AThirteenLineFileRunsPageByPageToItsEnd)
+{
+    PracticeFixture f;
+    f.openFile(numberedLines(13));
+    ASSERT_TRUE(f.practising());
+    EXPECT_EQ(f.fp.prompts.fileDialogs.back().filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.* ||");
+    EXPECT_EQ(f.run.text.lastLine(), 12);
+    EXPECT_GT(f.whitePixels(3), 0);
+    int keys = 0;
+    for (int page : {0, 4, 8}) {
+        EXPECT_EQ(f.run.line, page);
+        for (int i = 0; i < 4; ++i) {
+            keys += int(f.run.currentLine().size());
+            f.finishLine();
+        }
+        // A fresh page: nothing typed on it yet, its lines in white.
+        EXPECT_LT(f.greyPixels(0), TypedGrey) << page;
+        EXPECT_GT(f.whitePixels(0), 0) << page;
+        EXPECT_EQ(f.whitePixels(1) > 0, page < 8) << page;  // line 12 stands alone
+    }
+    EXPECT_EQ(f.run.line, 12);
+    ASSERT_TRUE(f.practising());
+    keys += int(f.run.currentLine().size());
+    f.finishLine();
+    EXPECT_FALSE(f.game.shell.gameRunning);
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_FALSE(f.fp.timers.isRunning(2));
+    EXPECT_EQ(f.lesson.correctCount, keys);
+    EXPECT_EQ(f.log.count(), keys);  // every judged key stays in the analysis
+}
+
+TEST(TextPractice, ExamShowsTheSixteenPassagesInTurn)
+{
+    PracticeFixture f;
+    for (int i = 0; i < 17; ++i) {
+        f.game.onCommand(Cmd::Exam);
+        ASSERT_TRUE(f.practising()) << i;
+        EXPECT_FALSE(f.run.text.fromFile);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(f.run.text.lines[size_t(row)], BuiltInPassages::line(i % 16, row)) << i;
+    }
+}
+
+TEST(TextPractice, APassageEndsWithItsFourthLine)
+{
+    PracticeFixture f;
+    f.game.onCommand(Cmd::Exam);
+    for (int row = 0; row < 4; ++row)
+        f.finishLine();
+    EXPECT_FALSE(f.game.shell.gameRunning);
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+}
+
+TEST(TextPractice, ABlankLineIsPassedByOneKeyThatCountsNeither)
+{
+    PracticeFixture f;
+    f.openFile("ab\r\n\r\ncd");
+    f.type("ab");
+    EXPECT_EQ(f.run.line, 1);
+    f.type("z");
+    EXPECT_EQ(f.run.line, 2);
+    EXPECT_EQ(f.lesson.correctCount, 2);
+    EXPECT_EQ(f.lesson.wrongCount, 0);
+    EXPECT_EQ(f.log.count(), 3);
+    EXPECT_EQ(f.log.pairs().back().target, 0);
+}
+
+TEST(TextPractice, SpaceIsIgnoredWhileEnterBackspaceAndTabAreWrong)
+{
+    const struct {
+        uint8_t key;
+        bool wrong;
+    } cases[] = {{' ', false}, {13, true}, {8, true}, {9, true}, {'x', true}};
+    for (const auto& c : cases) {
+        PracticeFixture f;
+        f.openFile("ab cd");
+        f.fp.midi.messages.clear();
+        f.game.onChar(c.key);
+        EXPECT_EQ(f.lesson.wrongCount, c.wrong ? 1 : 0) << int(c.key);
+        EXPECT_EQ(f.lesson.mascotWrong, c.wrong) << int(c.key);
+        EXPECT_EQ(f.fp.midi.messages.empty(), !c.wrong) << int(c.key);  // the error sound
+        EXPECT_EQ(f.run.column, 0) << int(c.key);
+        EXPECT_EQ(f.game.analysis().counters.attempts['a'], 1) << int(c.key);
+    }
+}
+
+TEST(TextPractice, KeysBeforeTheFirstCorrectOneRestartTheClock)
+{
+    PracticeFixture f;
+    f.openFile("abc");
+    EXPECT_EQ(f.timerStarts(2), 0);  // no clock before the first key
+    f.type("xyz");
+    EXPECT_EQ(f.timerStarts(2), 3);
+    f.type("a");
+    EXPECT_EQ(f.timerStarts(2), 4);
+    f.type("qb");
+    EXPECT_EQ(f.timerStarts(2), 4);
+    EXPECT_EQ(f.fp.timers.period(2), 1000);
+}
+
+TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
+{
+    PracticeFixture f;
+    f.openFile(std::string(40, 'k'));
+    f.type("k");
+    for (int i = 0; i < 10; ++i)
+        f.practice.countdownTick(2);
+    EXPECT_EQ(f.practice.countdown, 290);
+    EXPECT_EQ(f.lesson.currentSpeed, 0u);
+    EXPECT_EQ(f.lesson.topSpeed, 12u);  // the first tick saw the first key
+    f.type("kkkxkkkkxk");
+    EXPECT_EQ(f.lesson.correctCount, 9);
+    EXPECT_EQ(f.lesson.wrongCount, 2);
+    EXPECT_EQ(f.lesson.accuracy, 81);           // 9 x 100 / 11
+    EXPECT_EQ(f.lesson.lessonWpm, 9u * 60 / 11 / 5);  // characters a minute over 11 seconds, by five
+    f.practice.countdownTick(2);
+    EXPECT_EQ(f.lesson.currentSpeed, 96u);      // 8 keys in the last second
+    EXPECT_EQ(f.lesson.topSpeed, 96u);
+}
+
+TEST(TextPractice, TheCountdownEndsThePractice)
+{
+    PracticeFixture f;
+    f.openFile("abcdef");
+    f.type("abc");
+    f.practice.countdown = 0;
+    f.practice.countdownTick(2);
+    EXPECT_FALSE(f.game.shell.gameRunning);
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(f.game.shell.screenMode, 0);
+    EXPECT_FALSE(f.fp.timers.isRunning(2));
+    EXPECT_EQ(f.log.count(), 3);
+}
+
+TEST(TextPractice, NewRepeatsTheSameTextFromItsStart)
+{
+    PracticeFixture f;
+    f.openFile("one\r\ntwo");
+    f.type("onet");
+    f.game.newGame();  // while running: nothing
+    EXPECT_EQ(f.run.line, 1);
+    f.game.abortGame();
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+}
+
+TEST(TextPractice, ARefusedFileKeepsTheOldTextAndMode)
+{
+    PracticeFixture f;
+    f.openFile("first text");
+    f.game.abortGame();
+    f.openFile(std::string("bad\0", 4));
+    ASSERT_FALSE(f.fp.prompts.messages.empty());
+    EXPECT_NE(f.fp.prompts.messages.back().find("NUL"), std::string::npos);
+    EXPECT_EQ(f.run.text.lines[0], "first text");
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_FALSE(f.game.shell.gameRunning);
+}
+
+TEST(TextPractice, CancelStartsNothing)
+{
+    PracticeFixture f;
+    f.game.onCommand(Cmd::OpenTextFile);
+    EXPECT_EQ(f.fp.prompts.fileDialogs.size(), 1u);
+    EXPECT_FALSE(f.game.shell.gameRunning);
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
+}
+
+TEST(TextPractice, APictureFontGivesTwentySixCharacterLinesAndNoPassages)
+{
+    PracticeFixture f;
+    f.game.pictureFonts().pictureFontActive = 1;
+    f.game.onCommand(Cmd::Exam);
+    ASSERT_EQ(f.fp.prompts.messages.size(), 1u);
+    EXPECT_EQ(f.fp.prompts.messages[0], "Sorry! The function is not designed to be used with picture font.");
+    EXPECT_FALSE(f.game.shell.gameRunning);
+    f.openFile(std::string(60, 'q'));
+    ASSERT_EQ(f.fp.prompts.messages.size(), 2u);
+    EXPECT_NE(f.fp.prompts.messages[1].find("You are using Picture Font."), std::string::npos);
+    ASSERT_TRUE(f.practising());
+    EXPECT_EQ(f.run.text.lines[0].size(), 26u);
+    EXPECT_EQ(f.run.text.lines[2].size(), 8u);
+}
+
+TEST(TextPractice, TypedCharactersTurnGreyAndComeBackAfterAFullRedraw)
+{
+    PracticeFixture f;
+    f.openFile("abcdefgh\r\nnext");
+    EXPECT_LT(f.greyPixels(0), TypedGrey);
+    f.type("abcd");
+    const int grey = f.greyPixels(0);
+    EXPECT_GT(grey, TypedGrey);
+    f.game.window().fillRect({0, 0, 640, 450}, Colours::Teal);
+    f.game.fullRedraw();
+    EXPECT_NEAR(f.greyPixels(0), grey, grey / 4);
+    EXPECT_GT(f.whitePixels(0), 0);  // the untyped rest
+    EXPECT_GT(f.whitePixels(1), 0);
+    // The boxes hold the practice's labels, not the lesson's level and score.
+    EXPECT_EQ(f.game.window().pixel(256, 437), Colours::Black);
+    EXPECT_EQ(f.game.window().pixel(213, 94), Colours::Black);
+}
+
+TEST(TextPractice, TheStatusBoxesGetTheirLabels)
+{
+    PracticeFixture f;
+    f.game.window().fillRect({0, 0, 640, 450}, Colours::Teal);
+    f.openFile("abc");
+    for (Rect box : {Rect{98, 412, 257, 438}, Rect{18, 71, 214, 95}, Rect{422, 71, 616, 95}, Rect{433, 412, 593, 438}}) {
+        int yellow = 0, teal = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
+                yellow += f.game.window().pixel(x, y) == Colours::Yellow;
+                teal += f.game.window().pixel(x, y) == Colours::Teal;
+            }
+        EXPECT_GT(yellow, 20) << box.left;
+        EXPECT_EQ(teal, 0) << box.left;
+    }
+}
+}  // namespace
