@@ -74,9 +74,62 @@ Canvas::Canvas(QImage image) : m_image(image.convertToFormat(QImage::Format_RGB3
     selectFont(FontSpec{});
 }
 
+Canvas::Canvas(QPainter& painter, Size deviceSize) : m_external(&painter), m_deviceSize(deviceSize)
+{
+    selectFont(FontSpec{});
+}
+
+void Canvas::setHundredthInchMapping(double dotsPerInch) { m_unitScale = dotsPerInch / 100.0; }
+void Canvas::clearMapping() { m_unitScale = 0; }
+
+QPointF Canvas::toDevice(int x, int y) const
+{
+    if (!mapped())
+        return QPointF(x, y);
+    return QPointF(x * m_unitScale, -y * m_unitScale);
+}
+
+QRectF Canvas::deviceRect(const Rect& r) const
+{
+    return QRectF(toDevice(r.left, r.top), toDevice(r.right, r.bottom)).normalized();
+}
+
+template <typename Draw>
+void Canvas::paint(Draw draw)
+{
+    QPainter own;
+    QPainter* p = m_external;
+    if (p)
+        p->save();
+    else if (!own.begin(&m_image))
+        return;
+    else
+        p = &own;
+    if (mapped())
+        p->setWorldTransform(QTransform(m_unitScale, 0, 0, -m_unitScale, 0, 0));
+    draw(*p);
+    if (m_external)
+        m_external->restore();
+}
+
+// Logical units keep their size, but y runs downward from the anchor, so that
+// text and pictures are never mirrored by a y-up mapping.
+template <typename Draw>
+void Canvas::paintUpright(int x, int y, Draw draw)
+{
+    paint([&](QPainter& p) {
+        QTransform t;
+        t.translate(toDevice(x, y).x(), toDevice(x, y).y());
+        if (mapped())
+            t.scale(m_unitScale, m_unitScale);
+        p.setWorldTransform(t);
+        draw(p);
+    });
+}
+
 Colour Canvas::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width() || y >= height())
+    if (m_external || x < 0 || y < 0 || x >= width() || y >= height())
         return Colours::Black;
     QRgb p = m_image.pixel(x, y);
     return {uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))};
@@ -84,7 +137,7 @@ Colour Canvas::pixel(int x, int y) const
 
 void Canvas::setPixel(int x, int y, Colour c)
 {
-    if (x >= 0 && y >= 0 && x < width() && y < height())
+    if (!m_external && x >= 0 && y >= 0 && x < width() && y < height())
         m_image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
 }
 
@@ -102,29 +155,45 @@ void Canvas::selectFont(const FontSpec& font)
 
 QFont Canvas::qtFont() const { return m_font; }
 
-void Canvas::fillRect(const Rect& r, Colour c)
+namespace {
+// A y-up rectangle has its top above its bottom: both orders cover the same area.
+Rect normalised(Rect r, bool mapped)
 {
+    if (mapped && r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+}  // namespace
+
+void Canvas::fillRect(const Rect& rect, Colour c)
+{
+    Rect r = normalised(rect, mapped());
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    QPainter p(&m_image);
-    p.fillRect(QRect(r.left, r.top, r.width(), r.height()), toQColor(c));
+    paint([&](QPainter& p) { p.fillRect(QRect(r.left, r.top, r.width(), r.height()), toQColor(c)); });
 }
 
-void Canvas::rectangle(const Rect& r)
+void Canvas::rectangle(const Rect& rect)
 {
+    Rect r = normalised(rect, mapped());
     if (r.width() <= 0 || r.height() <= 0)
         return;
     fillRect(r, m_brush);
-    QPainter p(&m_image);
-    p.setPen(toQColor(m_pen));
-    p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    paint([&](QPainter& p) {
+        p.setPen(toQColor(m_pen));
+        p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    });
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2)
 {
-    QPainter p(&m_image);
-    p.setPen(toQColor(m_pen));
-    p.drawLine(x1, y1, x2, y2);
+    paint([&](QPainter& p) {
+        QPen pen(toQColor(m_pen));
+        pen.setWidth(1);
+        pen.setStyle(m_penStyle == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+        p.setPen(pen);
+        p.drawLine(x1, y1, x2, y2);
+    });
 }
 
 void Canvas::copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy)
@@ -151,11 +220,26 @@ void Canvas::stretchFrom(const Canvas& src, const Rect& s, const Rect& d)
 
 void Canvas::stretchMonochrome(const Canvas& src, const Rect& s, const Rect& d)
 {
-    if (s.width() <= 0 || s.height() <= 0 || d.width() <= 0 || d.height() <= 0)
-        return;
-    // Nearest-neighbour sampling, as a black-on-white stretch keeps ink crisp.
     const QRgb ink = qRgb(m_textColour.red, m_textColour.green, m_textColour.blue);
     const QRgb paper = qRgb(m_backgroundColour.red, m_backgroundColour.green, m_backgroundColour.blue);
+    if (s.width() <= 0 || s.height() <= 0 || d.width() <= 0 || d.height() == 0)
+        return;
+    if (m_external || mapped()) {
+        // A page takes the block in colour, as a picture stretched to its place.
+        QImage block(s.width(), s.height(), QImage::Format_RGB32);
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                int sx = s.left + x, sy = s.top + y;
+                bool isInk = sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height() &&
+                             qGray(src.m_image.pixel(sx, sy)) < 128;
+                block.setPixel(x, y, isInk ? ink : paper);
+            }
+        drawImage(block, d, Rect{0, 0, s.width(), s.height()});
+        return;
+    }
+    if (d.height() < 0)
+        return;
+    // Nearest-neighbour sampling, as a black-on-white stretch keeps ink crisp.
     for (int y = 0; y < d.height(); ++y) {
         int ty = d.top + y;
         if (ty < 0 || ty >= height())
@@ -176,8 +260,16 @@ void Canvas::stretchMonochrome(const Canvas& src, const Rect& s, const Rect& d)
 
 void Canvas::drawImage(const QImage& img, const Rect& d, const Rect& s)
 {
-    QPainter p(&m_image);
-    p.drawImage(QRect(d.left, d.top, d.width(), d.height()), img, QRect(s.left, s.top, s.width(), s.height()));
+    const QRectF source(s.left, s.top, s.width(), s.height());
+    if (!m_external && !mapped()) {
+        QPainter p(&m_image);
+        p.drawImage(QRect(d.left, d.top, d.width(), d.height()), img, source.toRect());
+        return;
+    }
+    paint([&](QPainter& p) {
+        p.setWorldTransform(QTransform());
+        p.drawImage(deviceRect(d), img, source);
+    });
 }
 
 int Canvas::drawText(std::string_view text, Rect rect, unsigned format)
@@ -197,26 +289,49 @@ int Canvas::drawText(std::string_view text, Rect rect, unsigned format)
         qtFlags |= Qt::AlignTop;
     }
     if (format & TextFormat::WordBreak) qtFlags |= Qt::TextWordWrap;
-    QRect qr(rect.left, rect.top, rect.width(), rect.height());
-    QRect bounds = fm.boundingRect(qr, qtFlags, str);
+    // Laid out from the rectangle's visual top-left corner; on a y-up page that is its top.
+    Rect r = rect;
+    if (mapped())
+        r = Rect{rect.left, std::max(rect.top, rect.bottom), rect.right, std::min(rect.top, rect.bottom)};
+    const int w = r.width(), h = mapped() ? r.top - r.bottom : r.height();
+    QRect local(0, 0, w, h);
+    QRect bounds = fm.boundingRect(local, qtFlags, str);
     if (format & TextFormat::CalcRect)
         return bounds.height();
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(m_font);
-    if (!(format & TextFormat::NoClip))
-        p.setClipRect(qr);
-    if (m_backgroundMode == BackgroundMode::Opaque)
-        p.fillRect(bounds, toQColor(m_backgroundColour));
-    p.setPen(toQColor(m_textColour));
-    p.drawText(qr, qtFlags, str);
+    paintUpright(r.left, r.top, [&](QPainter& p) {
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(m_font);
+        if (!(format & TextFormat::NoClip))
+            p.setClipRect(local);
+        if (m_backgroundMode == BackgroundMode::Opaque)
+            p.fillRect(bounds, toQColor(m_backgroundColour));
+        p.setPen(toQColor(m_textColour));
+        p.drawText(local, qtFlags, str);
+    });
     return bounds.height();
 }
 
 void Canvas::textOut(int x, int y, std::string_view text)
 {
     Size e = textExtent(text);
-    drawText(text, Rect::fromSize(x, y, e.width, e.height), TextFormat::NoPrefix | TextFormat::SingleLine | TextFormat::NoClip);
+    const int bottom = mapped() ? y - e.height : y + e.height;
+    drawText(text, Rect{x, y, x + e.width, bottom}, TextFormat::NoPrefix | TextFormat::SingleLine | TextFormat::NoClip);
+}
+
+void Canvas::textOutRotated(int x, int y, std::string_view text, int escapementDegrees)
+{
+    QString str = DecodeCp1252(text);
+    QFontMetrics fm(m_font);
+    paintUpright(x, y, [&](QPainter& p) {
+        p.rotate(-escapementDegrees);  // Qt turns clockwise on a y-down device
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(m_font);
+        QRect local(0, 0, fm.horizontalAdvance(str), fm.height());
+        if (m_backgroundMode == BackgroundMode::Opaque)
+            p.fillRect(local, toQColor(m_backgroundColour));
+        p.setPen(toQColor(m_textColour));
+        p.drawText(local, Qt::AlignLeft | Qt::AlignTop, str);
+    });
 }
 
 Size Canvas::textExtent(std::string_view text) const

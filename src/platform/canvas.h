@@ -4,10 +4,14 @@
 
 #include <QFont>
 #include <QImage>
+#include <QTransform>
 #include <string>
 #include <string_view>
 
+class QPainter;
+
 enum class BackgroundMode { Transparent, Opaque };
+enum class PenStyle { Solid, Dotted };
 
 // Text-format flags with the values of the classic DrawText call.
 namespace TextFormat {
@@ -38,9 +42,13 @@ class Canvas {
 public:
     Canvas(int width, int height, Colour fill = Colours::Black);
     explicit Canvas(QImage image);
+    // Paints through a painter that is already open on a page or a vector picture
+    // of the given size in device units. Block transfers and single pixels need an
+    // image: on such a canvas they draw nothing and pixels read black.
+    Canvas(QPainter& painter, Size deviceSize);
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
+    int width() const { return m_external ? m_deviceSize.width : m_image.width(); }
+    int height() const { return m_external ? m_deviceSize.height : m_image.height(); }
     const QImage& image() const { return m_image; }
     QImage& image() { return m_image; }
     Colour pixel(int x, int y) const;
@@ -57,6 +65,13 @@ public:
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
     void setBrush(Colour c) { m_brush = c; }
     void setPen(Colour c) { m_pen = c; }
+    void setPenStyle(PenStyle s) { m_penStyle = s; }
+
+    // Units of 0.01 inch with y growing upward, as a printed page is laid out:
+    // device = (x, -y) x dotsPerInch / 100. Text and pictures stay upright.
+    void setHundredthInchMapping(double dotsPerInch);
+    void clearMapping();
+    bool mapped() const { return m_unitScale > 0; }
 
     // Solid fills and outlines.
     void fillRect(const Rect& r, Colour c);
@@ -77,14 +92,27 @@ public:
     // Returns the height of the drawn text (the CalcRect flag measures only).
     int drawText(std::string_view text, Rect rect, unsigned format);
     void textOut(int x, int y, std::string_view text);
+    // Text turned counter-clockwise by escapement degrees (90: running upward)
+    // about its top-left corner at (x, y).
+    void textOutRotated(int x, int y, std::string_view text, int escapementDegrees);
     Size textExtent(std::string_view text) const;
     int charWidth(uint8_t code) const;  // advance width: A + B + C
     int fontAscent() const;
 
 private:
     QFont qtFont() const;
+    template <typename Draw>
+    void paint(Draw draw);  // geometry in the canvas's logical units
+    template <typename Draw>
+    void paintUpright(int x, int y, Draw draw);  // text and pictures anchored at a logical point
+    QRectF deviceRect(const Rect& r) const;
+    QPointF toDevice(int x, int y) const;
 
     QImage m_image;
+    QPainter* m_external = nullptr;
+    Size m_deviceSize;
+    double m_unitScale = 0;  // device units per logical unit; 0: no mapping
+    PenStyle m_penStyle = PenStyle::Solid;
     FontSpec m_fontSpec;
     QFont m_font;
     Colour m_textColour = Colours::Black;

@@ -4,6 +4,7 @@
 
 #include "platform/cp1252.h"
 #include "records/byte_io.h"
+#include "records/files.h"
 
 #include <QString>
 #include <cerrno>
