@@ -87,7 +87,7 @@ for _ in $(seq 100); do
 done
 kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "impossible data folder: the program did not end"; }
 wait "$pid" || status=$?
-[ "$status" = 2 ] || fail "impossible data folder: exit status $status, wanted 2"
+[ "$status" = 2 ] || fail "impossible data folder: exit status $status, wanted 2; stderr: $(cat "$tmp/err")"
 [[ $seen == *"Pimwick;"* ]] || fail "impossible data folder: no message box (windows seen: $seen)"
 [ ! -e "$tmp/afile/sub" ] && [ "$(cat "$tmp/afile")" = "a file" ] || fail "impossible data folder: the file in the way changed"
 [[ $seen != *"$title"* ]] || fail "impossible data folder: the main window opened"
