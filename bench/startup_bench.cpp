@@ -41,12 +41,14 @@ void StartUpToMainWindowShown(benchmark::State& state)
         RecordingPrinter printer;
         FakeClipboard clipboard;
         FakeDialogSet dialogSet;
+        FakeColourChooser colourChooser;
+        FakeFontChooser fontChooser;
         MainWindow window;
         QtTimers timers;
         QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
         std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
-                          desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
+        Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+                          printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
         Game game(platform);
         window.attach(game);
         for (const Accelerator& a : Accelerators())

@@ -5,7 +5,9 @@
 #include "app/menu_tables.h"
 #include "app/platform.h"
 #include "platform/qt/fluid_synth_midi_out.h"
+#include "platform/qt/game_style.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // Dialog boxes are light grey with black text.
@@ -84,7 +87,15 @@ int main(int argc, char** argv)
     }
 
     const auto runStart = std::chrono::system_clock::now();
+    // --no-sound: no synthesizer at all, so no message about a missing one either.
+    std::optional<MidiOutOpening> midiOpening;
+    if (!options.noSound)
+        midiOpening.emplace();
+    // The menus belong in the window: its layout is fixed around them, and a
+    // desktop-wide menu bar would cost a bus look-up at every start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");
     QApplication::setApplicationVersion(PIMWICK_VERSION);
     QApplication::setWindowIcon(mascotIcon());
@@ -109,10 +120,11 @@ int main(int argc, char** argv)
     QtPrinter printer(&window);
     QtClipboard clipboard;
     QtDialogSet dialogSet(&window);
-    // --no-sound: no synthesizer at all, so no message about a missing one either.
-    std::unique_ptr<MidiOut> midi = options.noSound ? nullptr : OpenMidiOut(prompts);
-    Platform platform{window,  clock,   timers,    menus,         prompts,    popups,
-                      desktop, dialogs, printer, clipboard, dialogSet.set, files, midi.get()};
+    QtColourChooser colourChooser(&window);
+    QtFontChooser fontChooser(&window);
+    std::unique_ptr<MidiOut> midi = midiOpening ? midiOpening->finish(prompts) : nullptr;
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+                      printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -120,7 +132,7 @@ int main(int argc, char** argv)
     game.shell.screenHeight = screen.height();
     game.shell.programDirectory = programDirectory;
     window.attach(game);
-    timers.setHandler([&window](int id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
+    timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())
         window.addAccelerator(a.letter, a.id);
 

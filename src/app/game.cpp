@@ -46,7 +46,7 @@ Game::Game(Platform& platform)
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
-      m_displayOptions(std::make_unique<DisplayOptions>(*this)),
+      m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus)),
       m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts))
 {
     BuildBuiltInLayout(keyMap);

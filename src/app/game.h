@@ -47,7 +47,7 @@ public:
 
     // Events of the main window, in client coordinates and 8-bit character codes.
     void onChar(uint8_t ch) override;
-    void onTimer(int id) override;
+    void onTimer(TimerId id) override;
     void onCommand(int id) override;
     void onMouseDown(int x, int y) override;
     void onMouseMove(int x, int y) override;
@@ -66,6 +66,7 @@ public:
     void repaint();  // copies the PlayField to the window at once
     void wait(int ms);
     void leaveSpecialModes();
+    void stopTypingTimers();  // the lesson's and both countdowns
 
     // Settings record.
     void loadSettings();

@@ -56,14 +56,14 @@ constexpr Route Routes[] = {
     {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
     {Cmd::LoadBackground,            Cmd::BackgroundAsDefault,        [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
     {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int id) { g.keyMapEditor().onCommand(id); }},
-    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int id) { g.displayOptions().onCommand(id); }},
-    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int id) { g.displayOptions().onCommand(id); }},
+    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game&, int) {}},
+    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game&, int) {}},
     {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int id) { g.customTags().onCommand(id); }},
     {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int id) { g.customTags().onCommand(id); }},
     {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int id) { g.customTags().onCommand(id); }},
     {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
     {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
-    {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int id) { g.displayOptions().onCommand(id); }},
+    {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int) { g.displayOptions().togglePreferredScreenSize(); }},
     {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.users().onCommand(id); }},
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int id) { g.history().onCommand(id); }},
     {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int id) { g.analysis().onCommand(id); }},
@@ -109,12 +109,7 @@ void Game::showAboutBox()
 {
     if (shell.gameRunning)
         abortGame();
-    // The About box closes by itself while the first-presentation mark is set:
-    // clear it so the box stays open until the learner closes it.
-    int32_t mark = shell.firstPresentation;
-    shell.firstPresentation = 0;
-    popups().showAbout();
-    shell.firstPresentation = mark;
+    popups().showAbout(AboutClosing::WhenClicked);
 }
 
 void Game::showHelp()

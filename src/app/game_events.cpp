@@ -29,14 +29,13 @@ void Game::onChar(uint8_t ch)
     }
 }
 
-void Game::onTimer(int id)
+void Game::onTimer(TimerId id)
 {
     switch (id) {
-    case 0: lesson().presentationTick(); break;
-    case 1:
-    case 2: textPractice().countdownTick(id); break;
-    case 3: racing().racingTick(); break;
-    default: break;
+    case TimerId::Typing: lesson().presentationTick(); break;
+    case TimerId::ChallengeCountdown:
+    case TimerId::TextPracticeCountdown: textPractice().countdownTick(id); break;
+    case TimerId::Race: racing().racingTick(); break;
     }
 }
 
@@ -80,7 +79,7 @@ void Game::onPaint(Rect update)
 {
     if (shell.firstPaint) {
         background().paintBackground();
-        shell.firstPaint = 0;
+        shell.firstPaint = false;
     }
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
@@ -92,7 +91,7 @@ void Game::onClose()
 {
     if (shell.gameRunning)
         abortGame();
-    for (int id : {0, 2, 1, 3})
+    for (TimerId id : {TimerId::Typing, TimerId::TextPracticeCountdown, TimerId::ChallengeCountdown, TimerId::Race})
         m_platform.timers.stop(id);
 }
 

@@ -7,16 +7,15 @@ enum class GameMode : uint8_t { TypingClass = 0, SpeedChallenge = 1, TextPractic
 
 struct ShellState {
     GameMode gameMode = GameMode::TypingClass;
-    uint8_t screenMode = 0;  // which screen the full redraw paints; values as GameMode
-    int32_t gameRunning = 0;
-    int32_t gamePaused = 0;
-    int32_t lessonStarted = 0;
-    int32_t lessonOver = 0;
-    int32_t firstPaint = 1;
+    GameMode screenMode = GameMode::TypingClass;  // which screen the full redraw paints
+    bool gameRunning = false;
+    bool gamePaused = false;
+    bool lessonStarted = false;
+    bool lessonOver = false;
+    bool firstPaint = true;
     // The next key presented is the first after a lesson start or a full repaint,
-    // so nothing of an earlier target is erased. The About box reads it as its
-    // close-by-itself signal and the race as "nothing drawn yet".
-    int32_t firstPresentation = 0;
+    // so nothing of an earlier target is erased.
+    bool firstPresentation = false;
     std::string programDirectory;
     int screenWidth = 1024;
     int screenHeight = 768;

@@ -59,10 +59,10 @@ void Game::newGame()
 
 void Game::endGameFlags()
 {
-    shell.gameRunning = 0;
-    shell.gamePaused = 0;
-    shell.lessonStarted = 0;
-    shell.lessonOver = 1;
+    shell.gameRunning = false;
+    shell.gamePaused = false;
+    shell.lessonStarted = false;
+    shell.lessonOver = true;
 }
 
 void Game::abortGame()
@@ -72,7 +72,7 @@ void Game::abortGame()
         if (shell.gamePaused)
             togglePause();
         endGameFlags();
-        m_platform.timers.stop(3);
+        m_platform.timers.stop(TimerId::Race);
         fullRedraw();
         return;
     }
@@ -82,12 +82,10 @@ void Game::abortGame()
     if (shell.gamePaused)
         togglePause();
     endGameFlags();
-    m_platform.timers.stop(0);
-    m_platform.timers.stop(1);
-    m_platform.timers.stop(2);
+    stopTypingTimers();
     fullRedraw();
     shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     renderer().drawStopButton(true);
     wait(200);
     renderer().drawButtons();  // the idle PLAY, STOP and PAUSE faces
@@ -101,26 +99,26 @@ void Game::togglePause()
     if (shell.gameMode == GameMode::TypingClass) {
         if (shell.gamePaused) {
             renderer().drawPauseButton(false);
-            shell.gamePaused = 0;
+            shell.gamePaused = false;
             setPauseItemText(PauseText);
             if (!options.adaptiveSpeed)
-                m_platform.timers.start(0, options.keyInterval);
+                m_platform.timers.start(TimerId::Typing, options.keyInterval);
         } else {
             renderer().drawPauseButton(true);
-            shell.gamePaused = 1;
+            shell.gamePaused = true;
             setPauseItemText(ContinueText);
-            m_platform.timers.stop(0);
+            m_platform.timers.stop(TimerId::Typing);
         }
     } else if (shell.gameMode == GameMode::RacingGame) {
         fullRedraw();
         if (shell.gamePaused) {
-            shell.gamePaused = 0;
+            shell.gamePaused = false;
             setPauseItemText(PauseText);
-            m_platform.timers.start(3, RaceTickMs);
+            m_platform.timers.start(TimerId::Race, RaceTickMs);
         } else {
-            shell.gamePaused = 1;
+            shell.gamePaused = true;
             setPauseItemText(ContinueText);
-            m_platform.timers.stop(3);
+            m_platform.timers.stop(TimerId::Race);
             racing().togglePause();  // the race's own part: the rival drawn again while paused
         }
     }
@@ -133,23 +131,28 @@ void Game::toggleRacingGame()
     if (shell.gameMode == GameMode::RacingGame) {
         options.selectedLevel = 1;
         shell.gameMode = GameMode::TypingClass;
-        shell.screenMode = 0;
+        shell.screenMode = GameMode::TypingClass;
         m_platform.menus.setBar(MenuBar::TypingClass);
         m_platform.menus.redrawBar();
-        shell.firstPaint = 1;
+        shell.firstPaint = true;
         background().paintBackground();
         racing().leave();  // shows the composed PlayField with the strip transition
         keySets().selectLevel(1);
         return;
     }
-    m_platform.timers.stop(0);
-    m_platform.timers.stop(1);
-    m_platform.timers.stop(2);
+    stopTypingTimers();
     shell.gameMode = GameMode::RacingGame;
-    shell.screenMode = uint8_t(GameMode::RacingGame);
+    shell.screenMode = GameMode::RacingGame;
     m_platform.menus.setBar(MenuBar::Racing);
     m_platform.menus.redrawBar();
     racing().enter();
+}
+
+void Game::stopTypingTimers()
+{
+    m_platform.timers.stop(TimerId::Typing);
+    m_platform.timers.stop(TimerId::ChallengeCountdown);
+    m_platform.timers.stop(TimerId::TextPracticeCountdown);
 }
 
 void Game::repaint()

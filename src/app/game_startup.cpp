@@ -29,20 +29,20 @@ void Game::startUp()
     textPractice().buildBuiltInPassages();
     BuildBuiltInLayout(keyMap);
     keyMap.mapFileLoaded = 0;
-    shell.gameRunning = 0;
-    shell.gamePaused = 0;
+    shell.gameRunning = false;
+    shell.gamePaused = false;
     pictureFonts().pictureFontActive = 0;
     background().customBackgroundActive = 0;
     customTags().customTagActive = 0;
     analysis().popUpAfterPractice = 1;
     shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
     sound().soundOn = 1;
     shell.title = MainWindowTitle;
     loadSettings();
-    shell.firstPresentation = 1;  // the About box reads it as "close by yourself"
-    popups().showAbout();
+    shell.firstPresentation = true;
+    popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
@@ -53,7 +53,7 @@ void Game::startUp()
 void Game::createWindow()
 {
     m_platform.window.setTitle(shell.title);
-    shell.firstPaint = 1;
+    shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);

@@ -14,6 +14,9 @@ class MidiOut;
 class Printer;
 class Clipboard;
 class DialogSet;
+class ColourChooser;
+class FontChooser;
+class FullScreen;
 
 struct Platform {
     Window& window;
@@ -28,5 +31,8 @@ struct Platform {
     Clipboard& clipboard;
     DialogSet& dialogSet;  // the per-purpose dialogs, by interface
     Files& files;  // every file opened by a path
+    ColourChooser& colourChooser;
+    FontChooser& fontChooser;
+    FullScreen& fullScreen;
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
 };

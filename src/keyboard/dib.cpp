@@ -226,6 +226,8 @@ std::optional<QImage> DecodeDib(const PackedDib& dib)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // Qt's own BMP decoder: probing by content would load every image plugin.
+    reader.setAutoDetectImageFormat(false);
     // A cleared image of the reader's own format: pixels an RLE delta skips stay 0.
     int rows = h->height < 0 ? -h->height : h->height;
     QImage image(h->width, rows, decoderFormat(h->bitCount));

@@ -1,16 +1,18 @@
-// Display options: the play-field and racing fonts and the preferred screen size.
+// Display options: the preferred screen size, shown as a full-screen presentation.
 #pragma once
-#include <cstdint>
 
-class Game;
+class FullScreen;
+class Menus;
 
 class DisplayOptions {
 public:
-    explicit DisplayOptions(Game& game) : m_game(game) {}
-    void onCommand(int id);
+    DisplayOptions(FullScreen& fullScreen, Menus& menus) : m_fullScreen(fullScreen), m_menus(menus) {}
+    // "Use Preferred Screen Size": full screen on, or the centred window again.
+    void togglePreferredScreenSize();
     void restoreDisplayMode();  // at shutdown, when the preferred size was in use
     int preferredScreenSizeActive = 0;
 
 private:
-    Game& m_game;
+    FullScreen& m_fullScreen;
+    Menus& m_menus;
 };

@@ -151,6 +151,8 @@ void Canvas::selectFont(const FontSpec& font)
     m_font.setPixelSize(std::max(1, font.pixelHeight));
     m_font.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
     m_font.setItalic(font.italic);
+    m_font.setUnderline(font.underline);
+    m_font.setStrikeOut(font.strikeOut);
 }
 
 QFont Canvas::qtFont() const { return m_font; }

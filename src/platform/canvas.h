@@ -33,6 +33,8 @@ struct FontSpec {
     int pixelHeight = 14;
     int weight = 400;
     bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
     bool operator==(const FontSpec&) const = default;
 };
 

@@ -1,9 +1,18 @@
-// The main window's four timers (0 key, 1 challenge, 2 text, 3 race), by id.
+// The main window's four timers, by id.
 #pragma once
+#include <cstdint>
+
+enum class TimerId : uint8_t {
+    Typing = 0,                 // the lesson's presentation tick
+    ChallengeCountdown = 1,     // the timed challenge's one-second countdown
+    TextPracticeCountdown = 2,  // text practice's one-second countdown
+    Race = 3,                   // the racing game's tick
+};
+constexpr int TimerCount = 4;
 
 class Timers {
 public:
     virtual ~Timers() = default;
-    virtual void start(int id, int periodMs) = 0;  // restarting a running timer resets its period
-    virtual void stop(int id) = 0;
+    virtual void start(TimerId id, int periodMs) = 0;  // restarting a running timer resets its period
+    virtual void stop(TimerId id) = 0;
 };

@@ -2,6 +2,7 @@
 // in client coordinates, paint requests, activation and close.
 #pragma once
 #include "platform/geometry.h"
+#include "platform/timers.h"
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     virtual void onChar(uint8_t ch) = 0;
-    virtual void onTimer(int id) = 0;
+    virtual void onTimer(TimerId id) = 0;
     virtual void onCommand(int id) = 0;
     virtual void onMouseDown(int x, int y) = 0;
     virtual void onMouseMove(int x, int y) = 0;

@@ -34,7 +34,7 @@ std::string HomePageHtml(const std::string& url)
            "</body>\n</html>\n";
 }
 
-AboutBox::AboutBox(Game& game) : m_game(game) {}
+AboutBox::AboutBox(Game& game, AboutClosing closing) : m_game(game), m_closing(closing) {}
 
 void AboutBox::paint(PopupContext& ctx)
 {
@@ -53,7 +53,7 @@ void AboutBox::timer(PopupContext& ctx, int id)
     if (id != BlinkTimer)
         return;
     ++m_ticks;
-    if (m_ticks > 6 && m_game.shell.firstPresentation) {
+    if (m_ticks > 6 && m_closing == AboutClosing::ByItself) {
         ctx.stopTimer(BlinkTimer);
         ctx.close();
         return;

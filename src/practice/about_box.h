@@ -2,6 +2,7 @@
 #pragma once
 #include "keyboard/dib.h"
 #include "platform/popup_host.h"
+#include "practice/popups.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ public:
     static constexpr const char* LinkText = "    Please click here to visit Pimwick's home.    ";
     static constexpr const char* PageFile = "Pim.htm";
 
-    explicit AboutBox(Game& game);
+    AboutBox(Game& game, AboutClosing closing);
 
     Size clientSize() const override { return {320, 240}; }
     void paint(PopupContext& ctx) override;
@@ -33,6 +34,7 @@ private:
     void openHomePage();
 
     Game& m_game;
+    AboutClosing m_closing;
     Canvas m_title{320, 240};  // the title picture as painted, for drawing parts back
     bool m_blinkShown = false;
     int m_ticks = 0;

@@ -13,7 +13,6 @@
 #include <string>
 
 namespace {
-constexpr int ChallengeTimer = 1;
 constexpr char Prompt[] = "Enter the first character to start.  Type as fast as you can!";
 constexpr unsigned Centred = TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine;
 constexpr unsigned LeftAligned = TextFormat::Left | TextFormat::Top | TextFormat::SingleLine;
@@ -30,7 +29,7 @@ void Challenge::startChallenge()
     LessonState& lesson = m_game.lesson().state;
     if (m_game.sound().soundOn)
         m_game.sound().challengeFanfare();
-    m_game.platform().timers.stop(0);
+    m_game.platform().timers.stop(TimerId::Typing);
     lesson.scoreAtLevelStart = lesson.score;
 
     Canvas& dc = m_game.window();
@@ -42,7 +41,7 @@ void Challenge::startChallenge()
     column = 0;
     lesson.bonusChallenge = true;
     m_game.shell.gameMode = GameMode::SpeedChallenge;
-    m_game.shell.screenMode = 1;
+    m_game.shell.screenMode = GameMode::SpeedChallenge;
 
     std::string chars;
     for (int i = 0; i < pool.length(); ++i)
@@ -61,7 +60,7 @@ void Challenge::startChallenge()
 
     drawRow();
     drawLabels();
-    m_game.shell.gameRunning = 1;
+    m_game.shell.gameRunning = true;
     m_game.textPractice().countdown = 300;
 }
 
@@ -101,7 +100,7 @@ void Challenge::judgeChallengeKey(uint8_t ch)
 {
     if (column == 0) {
         m_game.textPractice().countdown = 300;
-        m_game.platform().timers.start(ChallengeTimer, 1000);
+        m_game.platform().timers.start(TimerId::ChallengeCountdown, 1000);
     }
     Canvas& dc = m_game.window();
     dc.setBackgroundColour(Colours::Black);
@@ -150,8 +149,8 @@ void Challenge::rejectKey(uint8_t ch)
 
 void Challenge::finish()
 {
-    m_game.platform().timers.stop(ChallengeTimer);
-    m_game.shell.screenMode = 0;
+    m_game.platform().timers.stop(TimerId::ChallengeCountdown);
+    m_game.shell.screenMode = GameMode::TypingClass;
     LessonState& lesson = m_game.lesson().state;
     lesson.score += 5 * (m_game.textPractice().countdown / 20);
     m_game.repaint();

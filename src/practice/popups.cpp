@@ -23,8 +23,8 @@ void Popups::showMessage(const std::string& text)
     m_game.platform().popups.runModal(popup);
 }
 
-void Popups::showAbout()
+void Popups::showAbout(AboutClosing closing)
 {
-    AboutBox box(m_game);
+    AboutBox box(m_game, closing);
     m_game.platform().popups.runModal(box);
 }

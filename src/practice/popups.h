@@ -5,6 +5,9 @@
 
 class Game;
 
+// The title screen at start-up closes by itself; from the Help menu the box stays until clicked.
+enum class AboutClosing { ByItself, WhenClicked };
+
 class Popups {
 public:
     explicit Popups(Game& game) : m_game(game) {}
@@ -12,9 +15,7 @@ public:
     // Each shows its popup modally and returns when it has closed.
     void showAnnounce(AnnounceForm form);
     void showMessage(const std::string& text);
-    // Closes by itself while shell.firstPresentation is set (the start-up
-    // screen); otherwise it stays until clicked.
-    void showAbout();
+    void showAbout(AboutClosing closing);
 
 private:
     Game& m_game;

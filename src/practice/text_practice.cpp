@@ -17,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int ChallengeTimer = 1;
-constexpr int TextTimer = 2;
 constexpr char PictureFontNotice[] =
     "You are using Picture Font.  If the text file you are going to use contains keys without corresponding "
     "Picture Font characters, these keys will be displayed as blank.";
@@ -77,7 +75,7 @@ void TextPractice::openTextFile()
     show(run.text);
     run.typed.clear();
     m_game.shell.gameMode = GameMode::TextPractice;
-    m_game.shell.screenMode = uint8_t(GameMode::TextPractice);
+    m_game.shell.screenMode = GameMode::TextPractice;
     startPractice();
 }
 
@@ -98,7 +96,7 @@ void TextPractice::startBuiltInPassage()
     show(run.text);
     run.nextPassage = (run.nextPassage + 1) % BuiltInPassages::Count;
     m_game.shell.gameMode = GameMode::TextPractice;
-    m_game.shell.screenMode = uint8_t(GameMode::TextPractice);
+    m_game.shell.screenMode = GameMode::TextPractice;
     startPractice();
 }
 
@@ -107,11 +105,11 @@ void TextPractice::startPractice()
     ShellState& shell = m_game.shell;
     if (shell.gameRunning)
         return;
-    shell.gamePaused = 0;
-    shell.lessonOver = 0;
-    shell.gameRunning = 1;
-    shell.lessonStarted = 1;
-    shell.firstPresentation = 1;
+    shell.gamePaused = false;
+    shell.lessonOver = false;
+    shell.gameRunning = true;
+    shell.lessonStarted = true;
+    shell.firstPresentation = true;
     LessonState& lesson = m_game.lesson().state;
     lesson.lastWasWrong = false;
     lesson.mascotWrong = false;
@@ -142,7 +140,7 @@ void TextPractice::react(const TextKeyOutcome& outcome)
 {
     Canvas& dc = m_game.window();
     if (outcome.restartClock) {
-        m_game.platform().timers.start(TextTimer, 1000);
+        m_game.platform().timers.start(TimerId::TextPracticeCountdown, 1000);
         dc.selectFont(m_game.renderer().fonts.text);
         m_game.pictureFonts().buildCharWidthTable(dc);
     }
@@ -170,21 +168,21 @@ void TextPractice::react(const TextKeyOutcome& outcome)
 
 void TextPractice::endPractice()
 {
-    m_game.platform().timers.stop(TextTimer);
-    m_game.shell.screenMode = 0;
+    m_game.platform().timers.stop(TimerId::TextPracticeCountdown);
+    m_game.shell.screenMode = GameMode::TypingClass;
     m_game.abortGame();
     Analysis& analysis = m_game.analysis();
     analysis.computeErrorRates();
     analysis.showAnalysisReport();
 }
 
-void TextPractice::countdownTick(int timerId)
+void TextPractice::countdownTick(TimerId timerId)
 {
     LessonState& lesson = m_game.lesson().state;
     if (countdown <= 0) {
-        m_game.platform().timers.stop(ChallengeTimer);
-        m_game.platform().timers.stop(TextTimer);
-        m_game.shell.screenMode = 0;
+        m_game.platform().timers.stop(TimerId::ChallengeCountdown);
+        m_game.platform().timers.stop(TimerId::TextPracticeCountdown);
+        m_game.shell.screenMode = GameMode::TypingClass;
         m_game.repaint();
         if (m_game.shell.gameMode == GameMode::SpeedChallenge) {
             m_game.challenge().endByCountdown();
@@ -201,7 +199,7 @@ void TextPractice::countdownTick(int timerId)
     // The values of the previous tick: the update follows below.
     r.showStatusValue(dc, StatusBox::B, countdown);
     r.showStatusValue(dc, StatusBox::A, lesson.accuracy);
-    if (timerId == TextTimer) {
+    if (timerId == TimerId::TextPracticeCountdown) {
         r.showStatusValue(dc, StatusBox::D, int32_t(lesson.currentSpeed));
         r.showStatusValue(dc, StatusBox::C, int32_t(lesson.topSpeed));
     }

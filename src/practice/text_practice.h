@@ -1,5 +1,6 @@
 // Copy-typing of text files and built-in passages against a 300-second countdown.
 #pragma once
+#include "platform/timers.h"
 #include "practice/practice_run.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@ public:
     void startBuiltInPassage();
     void startPractice();
     void judgeTextKey(uint8_t ch);
-    // Once a second for timer 1 (the bonus challenge) and timer 2 (text practice).
-    void countdownTick(int timerId);
+    // Once a second for the challenge's countdown and for text practice's.
+    void countdownTick(TimerId timerId);
     void buildBuiltInPassages();   // once at start-up
     void resetPassageCounters();   // when the main window is created
     // The practice page and its status boxes, when the screen is redrawn during a practice.

@@ -42,7 +42,7 @@ void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
 {
     const uint8_t p = uint8_t(m_game.lesson().state.previousTarget);
     const bool showHand = m_game.options.showHand != 0;
-    int32_t& firstPresentation = m_game.shell.firstPresentation;
+    bool& firstPresentation = m_game.shell.firstPresentation;
     if (showHand && !firstPresentation && p != ' ') {
         eraseHand(dc, p);
         drawButtons(dc);  // the hand may have covered them
@@ -51,7 +51,7 @@ void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
         eraseShiftIcon(dc, p);
     if (!firstPresentation)
         sprites.keyHighlight.erase(dc, m_game.playField);
-    firstPresentation = 0;
+    firstPresentation = false;
 
     const KeyLookupRecord key = m_game.keyMap.lookup(c);
     sprites.keyHighlight.draw(dc, key.x, key.y);

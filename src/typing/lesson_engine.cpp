@@ -16,9 +16,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int KeyTimer = 0;
-constexpr int ChallengeTimer = 1;
-
 // Milliseconds since `since`, at least 1 so that rates never divide by zero.
 uint32_t msSince(uint32_t now, uint32_t since) { return now - since > 0 ? now - since : 1; }
 }  // namespace
@@ -44,13 +41,13 @@ void LessonEngine::startLesson()
 
     state.lessonWpm = 0;
     m_game.history().presentedTotal = m_game.history().correctTotal = 0;
-    shell.gameRunning = 1;
-    shell.gamePaused = 0;
-    shell.lessonOver = 0;
-    shell.lessonStarted = 1;
-    shell.firstPresentation = 1;
+    shell.gameRunning = true;
+    shell.gamePaused = false;
+    shell.lessonOver = false;
+    shell.lessonStarted = true;
+    shell.firstPresentation = true;
     state.lastWasWrong = false;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     m_game.options.savedKeyInterval = m_game.options.keyInterval;
     state.correctCount = state.wrongCount = 0;
     state.correctAtLastTick = -1;
@@ -84,7 +81,7 @@ void LessonEngine::startPresenting()
     if (m_game.options.adaptiveSpeed)
         presentationTick();
     else
-        m_game.platform().timers.start(KeyTimer, m_game.options.keyInterval);
+        m_game.platform().timers.start(TimerId::Typing, m_game.options.keyInterval);
 }
 
 void LessonEngine::presentationTick()
@@ -218,13 +215,13 @@ void LessonEngine::computeLessonWpm()
 void LessonEngine::completeLesson()
 {
     if (!m_game.options.adaptiveSpeed)
-        m_game.platform().timers.stop(KeyTimer);
+        m_game.platform().timers.stop(TimerId::Typing);
     computeLessonWpm();
     Analysis& analysis = m_game.analysis();
     if (analysis.popUpAfterPractice || state.accuracy < 60) {
         analysis.computeErrorRates();
         analysis.showAnalysisReport();
-        m_game.shell.firstPresentation = 1;
+        m_game.shell.firstPresentation = true;
     }
     if (state.accuracy > m_game.options.passThreshold)
         m_game.challenge().startChallenge();
@@ -235,18 +232,18 @@ void LessonEngine::completeLesson()
 void LessonEngine::levelTransition()
 {
     Timers& timers = m_game.platform().timers;
-    timers.stop(KeyTimer);
-    timers.stop(ChallengeTimer);
+    timers.stop(TimerId::Typing);
+    timers.stop(TimerId::ChallengeCountdown);
 
     ShellState& shell = m_game.shell;
     ++state.currentLevel;
     state.correctAtLastTick = -1;
     state.correctCount = state.wrongCount = 0;
     state.wrongSinceCorrect = false;
-    shell.firstPresentation = 1;
+    shell.firstPresentation = true;
     state.lastWasWrong = false;
     shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = 0;
+    shell.screenMode = GameMode::TypingClass;
     state.scoreAtLevelStart = state.score;
     state.accuracy = 0;
     state.topSpeed = 0;
@@ -283,10 +280,10 @@ void LessonEngine::levelTransition()
     }
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
-    shell.lessonOver = 0;
-    shell.gamePaused = 0;
-    shell.lessonStarted = 1;
-    shell.gameRunning = 1;
+    shell.lessonOver = false;
+    shell.gamePaused = false;
+    shell.lessonStarted = true;
+    shell.gameRunning = true;
     // The repaint shows the bare play field: all six carrots, the idle PLAY
     // face, empty boxes. Put the lesson's own state back before presenting.
     m_game.renderer().redrawLessonStatus();

@@ -20,9 +20,9 @@ void appendToHistory(Game& game)
 
 void endGameFlags(ShellState& shell)
 {
-    shell.lessonOver = 1;
-    shell.lessonStarted = 0;
-    shell.gameRunning = 0;
+    shell.lessonOver = true;
+    shell.lessonStarted = false;
+    shell.gameRunning = false;
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ void LessonEngine::gameOverByMissedKeys()
     m_game.options.keyInterval = m_game.options.savedKeyInterval;
     m_game.abortGame();
     const bool qualified = m_game.highScores().qualifiesForHighScore(state.score);
-    m_game.platform().timers.stop(0);
+    m_game.platform().timers.stop(TimerId::Typing);
     appendToHistory(m_game);
     if (m_game.sound().soundOn)
         m_game.sound().allNotesOff();

@@ -148,13 +148,13 @@ void PlayFieldRenderer::fullRedraw() { fullRedraw(m_game.window()); }
 void PlayFieldRenderer::fullRedraw(Canvas& dc)
 {
     const ShellState& shell = m_game.shell;
-    if (shell.gameRunning && shell.screenMode != 2)
+    if (shell.gameRunning && shell.screenMode != GameMode::TextPractice)
         drawLostLives(dc);
     drawButtons(dc);
     if (shell.gameRunning) {
-        if (shell.screenMode == 2)
+        if (shell.screenMode == GameMode::TextPractice)
             m_game.textPractice().drawPracticeScreen(dc);
-        m_game.shell.firstPresentation = 1;
+        m_game.shell.firstPresentation = true;
     }
     if (m_game.keyMapEditor().keyMapCreation) {
         // The editor's Next, Done and Previous faces and its marker, which is
@@ -168,7 +168,7 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
     }
     drawButtons(dc);
     // A running practice keeps its own values in the boxes.
-    if (!(shell.gameRunning && shell.screenMode == 2))
+    if (!(shell.gameRunning && shell.screenMode == GameMode::TextPractice))
         drawStatusValues(dc);
     sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
     sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);

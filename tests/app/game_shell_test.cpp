@@ -28,10 +28,10 @@ protected:
     void running(GameMode mode, bool paused = false)
     {
         game.shell.gameMode = mode;
-        game.shell.screenMode = uint8_t(mode);
-        game.shell.gameRunning = 1;
-        game.shell.lessonStarted = 1;
-        game.shell.lessonOver = 0;
+        game.shell.screenMode = mode;
+        game.shell.gameRunning = true;
+        game.shell.lessonStarted = true;
+        game.shell.lessonOver = false;
         game.shell.gamePaused = paused ? 1 : 0;
         if (mode == GameMode::RacingGame)
             fp.menus.setBar(MenuBar::Racing);
@@ -39,10 +39,10 @@ protected:
     }
     void expectStopped()
     {
-        EXPECT_EQ(game.shell.gameRunning, 0);
-        EXPECT_EQ(game.shell.gamePaused, 0);
-        EXPECT_EQ(game.shell.lessonStarted, 0);
-        EXPECT_EQ(game.shell.lessonOver, 1);
+        EXPECT_FALSE(game.shell.gameRunning);
+        EXPECT_FALSE(game.shell.gamePaused);
+        EXPECT_FALSE(game.shell.lessonStarted);
+        EXPECT_TRUE(game.shell.lessonOver);
     }
     ScopedWorkDirectory dir;
     FakePlatform fp;
@@ -58,7 +58,7 @@ TEST_P(AbortWhileRunning, EndsTheGameAndReturnsToTheTypingClassWithTheStopAnimat
     game.abortGame();
     expectStopped();
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_EQ(game.shell.screenMode, 0);
+    EXPECT_EQ(game.shell.screenMode, GameMode::TypingClass);
     for (int id : {0, 1, 2})
         EXPECT_NE(std::find(fp.timers.log.begin(), fp.timers.log.end(), "stop " + std::to_string(id)), fp.timers.log.end());
     EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});  // the pressed STOP face shows 200 ms
@@ -72,10 +72,10 @@ TEST_F(Shell, AbortWithoutAGameChangesNothingOutsideTheRace)
 {
     for (GameMode mode : {GameMode::TypingClass, GameMode::SpeedChallenge, GameMode::TextPractice}) {
         game.shell.gameMode = mode;
-        game.shell.lessonOver = 0;
+        game.shell.lessonOver = false;
         game.abortGame();
         EXPECT_EQ(game.shell.gameMode, mode);
-        EXPECT_EQ(game.shell.lessonOver, 0);
+        EXPECT_FALSE(game.shell.lessonOver);
     }
     EXPECT_TRUE(fp.timers.log.empty());
     EXPECT_TRUE(fp.clock.sleeps.empty());
@@ -98,8 +98,8 @@ TEST_F(Shell, AbortOfAPausedGameResumesFirstSoThePauseItemIsRestored)
         game.abortGame();
         expectStopped();
         EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
-        EXPECT_FALSE(fp.timers.isRunning(0));
-        EXPECT_FALSE(fp.timers.isRunning(3));
+        EXPECT_FALSE(fp.timers.isRunning(TimerId::Typing));
+        EXPECT_FALSE(fp.timers.isRunning(TimerId::Race));
     }
 }
 
@@ -108,15 +108,15 @@ TEST_F(Shell, PauseInTheTypingClassStopsAndRestartsTheKeyTimer)
     game.options.adaptiveSpeed = 0;
     game.options.keyInterval = 750;
     running(GameMode::TypingClass);
-    fp.timers.start(0, 750);
+    fp.timers.start(TimerId::Typing, 750);
     game.togglePause();
-    EXPECT_EQ(game.shell.gamePaused, 1);
+    EXPECT_TRUE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
-    EXPECT_FALSE(fp.timers.isRunning(0));
+    EXPECT_FALSE(fp.timers.isRunning(TimerId::Typing));
     game.togglePause();
-    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_FALSE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
-    EXPECT_EQ(fp.timers.period(0), 750);
+    EXPECT_EQ(fp.timers.period(TimerId::Typing), 750);
 }
 
 TEST_F(Shell, ResumeAtAdaptiveSpeedStartsNoKeyTimer)
@@ -124,20 +124,20 @@ TEST_F(Shell, ResumeAtAdaptiveSpeedStartsNoKeyTimer)
     game.options.adaptiveSpeed = 1;
     running(GameMode::TypingClass, true);
     game.togglePause();
-    EXPECT_EQ(game.shell.gamePaused, 0);
-    EXPECT_FALSE(fp.timers.isRunning(0));
+    EXPECT_FALSE(game.shell.gamePaused);
+    EXPECT_FALSE(fp.timers.isRunning(TimerId::Typing));
 }
 
 TEST_F(Shell, PauseInTheRaceStopsAndRestartsTheRaceTimer)
 {
     running(GameMode::RacingGame);
-    fp.timers.start(3, 50);
+    fp.timers.start(TimerId::Race, 50);
     game.togglePause();
-    EXPECT_EQ(game.shell.gamePaused, 1);
+    EXPECT_TRUE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
-    EXPECT_FALSE(fp.timers.isRunning(3));
+    EXPECT_FALSE(fp.timers.isRunning(TimerId::Race));
     game.togglePause();
-    EXPECT_EQ(fp.timers.period(3), 50);
+    EXPECT_EQ(fp.timers.period(TimerId::Race), 50);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
 }
 
@@ -146,26 +146,26 @@ TEST_F(Shell, PauseDoesNothingInTheChallengeInTextPracticeOrWithoutAGame)
     for (GameMode mode : {GameMode::SpeedChallenge, GameMode::TextPractice}) {
         running(mode);
         game.togglePause();
-        EXPECT_EQ(game.shell.gamePaused, 0);
+        EXPECT_FALSE(game.shell.gamePaused);
     }
     game.shell.gameMode = GameMode::TypingClass;
-    game.shell.gameRunning = 0;
+    game.shell.gameRunning = false;
     game.togglePause();
-    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_FALSE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
     EXPECT_TRUE(fp.timers.log.empty());
 }
 
 TEST_F(Shell, NewStartsALessonInTheTypingClass)
 {
-    game.shell.lessonOver = 1;
-    game.shell.gamePaused = 1;
+    game.shell.lessonOver = true;
+    game.shell.gamePaused = true;
     game.newGame();
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_EQ(game.shell.gameRunning, 1);
-    EXPECT_EQ(game.shell.lessonStarted, 1);
-    EXPECT_EQ(game.shell.lessonOver, 0);
-    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_TRUE(game.shell.gameRunning);
+    EXPECT_TRUE(game.shell.lessonStarted);
+    EXPECT_FALSE(game.shell.lessonOver);
+    EXPECT_FALSE(game.shell.gamePaused);
 }
 
 TEST_F(Shell, NewDuringALessonAbortsItFirstThenStartsAFreshOne)
@@ -176,8 +176,8 @@ TEST_F(Shell, NewDuringALessonAbortsItFirstThenStartsAFreshOne)
     ASSERT_FALSE(fp.clock.sleeps.empty());
     EXPECT_EQ(fp.clock.sleeps.front(), 200);  // the STOP animation, before the new lesson's own waits
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_EQ(game.shell.gameRunning, 1);
-    EXPECT_EQ(game.shell.lessonOver, 0);
+    EXPECT_TRUE(game.shell.gameRunning);
+    EXPECT_FALSE(game.shell.lessonOver);
     EXPECT_EQ(game.analysis().log.count(), 0);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Shell, NewInTheChallengeOrDuringTextPracticeLeavesTheGameAlone)
         running(mode);
         game.newGame();
         EXPECT_EQ(game.shell.gameMode, mode);
-        EXPECT_EQ(game.shell.gameRunning, 1);
+        EXPECT_TRUE(game.shell.gameRunning);
     }
     EXPECT_TRUE(fp.timers.log.empty());
     EXPECT_TRUE(fp.clock.sleeps.empty());
@@ -206,9 +206,9 @@ TEST_F(Shell, RacingSwitchFromARunningLessonAbortsAndShowsTheRacingBar)
     running(GameMode::TypingClass);
     game.toggleRacingGame();
     EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
-    EXPECT_EQ(game.shell.screenMode, 3);
+    EXPECT_EQ(game.shell.screenMode, GameMode::RacingGame);
     EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
-    EXPECT_EQ(game.shell.lessonOver, 1);
+    EXPECT_TRUE(game.shell.lessonOver);
     EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
 }
 
@@ -217,7 +217,7 @@ TEST_F(Shell, RacingSwitchFromEachModeStopsTheOtherTimers)
     for (GameMode mode : {GameMode::TypingClass, GameMode::SpeedChallenge, GameMode::TextPractice}) {
         fp.menus.setBar(MenuBar::TypingClass);
         game.shell.gameMode = mode;
-        game.shell.gameRunning = 0;
+        game.shell.gameRunning = false;
         fp.timers.log.clear();
         game.toggleRacingGame();
         EXPECT_EQ(fp.timers.log, (std::vector<std::string>{"stop 0", "stop 1", "stop 2"}));
@@ -230,13 +230,13 @@ TEST_F(Shell, RacingSwitchBackSelectsLevelOneAndTheTypingClassBar)
 {
     running(GameMode::RacingGame);
     game.options.selectedLevel = 6;
-    game.shell.firstPaint = 0;
+    game.shell.firstPaint = false;
     game.toggleRacingGame();
     EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_EQ(game.shell.screenMode, 0);
+    EXPECT_EQ(game.shell.screenMode, GameMode::TypingClass);
     EXPECT_EQ(fp.menus.bar(), MenuBar::TypingClass);
     EXPECT_EQ(game.options.selectedLevel, 1);
-    EXPECT_EQ(game.shell.firstPaint, 1);
+    EXPECT_TRUE(game.shell.firstPaint);
     EXPECT_EQ(fp.timers.log.front(), "stop 3");  // the race was aborted first
     expectStopped();
 }
@@ -247,7 +247,7 @@ TEST_F(Shell, AcceleratorCommandsReachTheSameOperationsUnderBothBars)
     EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
     running(GameMode::RacingGame);
     game.onCommand(Cmd::Pause);
-    EXPECT_EQ(game.shell.gamePaused, 1);
+    EXPECT_TRUE(game.shell.gamePaused);
     game.onCommand(Cmd::Abort);
     expectStopped();
     game.onCommand(Cmd::RacingSwitch);
@@ -270,8 +270,8 @@ TEST_P(ButtonClick, HitsOnlyInsideTheButtonAreas)
     const Click c = GetParam();
     running(GameMode::TypingClass);
     game.onMouseDown(c.x, c.y);
-    EXPECT_EQ(game.shell.gameRunning == 0, c.aborts);
-    EXPECT_EQ(game.shell.gamePaused == 1, c.pauses);
+    EXPECT_EQ(!game.shell.gameRunning, c.aborts);
+    EXPECT_EQ(game.shell.gamePaused, c.pauses);
 }
 
 // clang-format off
@@ -297,14 +297,14 @@ TEST_F(Shell, PlayButtonStartsANewGameAndPauseNeedsARunningGame)
     game.onMouseDown(30, 310);  // PLAY: New aborts the running lesson first
     ASSERT_FALSE(fp.clock.sleeps.empty());
     EXPECT_EQ(fp.clock.sleeps.front(), 200);
-    game.shell.gameRunning = 0;
+    game.shell.gameRunning = false;
     game.onMouseDown(30, 380);
-    EXPECT_EQ(game.shell.gamePaused, 0);
+    EXPECT_FALSE(game.shell.gamePaused);
 }
 
 TEST_F(Shell, PaintCopiesTheUpdateRectangleFromThePlayField)
 {
-    game.shell.firstPaint = 0;
+    game.shell.firstPaint = false;
     game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
     game.window().fillRect({0, 0, 640, 450}, Colours::Black);
     game.onPaint({10, 20, 30, 40});
@@ -316,7 +316,7 @@ TEST_F(Shell, PaintCopiesTheUpdateRectangleFromThePlayField)
 
 TEST_F(Shell, PaintOfAnEmptyRectangleCopies600By400FromItsCorner)
 {
-    game.shell.firstPaint = 0;
+    game.shell.firstPaint = false;
     game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
     game.window().fillRect({0, 0, 640, 450}, Colours::Black);
     game.onPaint({0, 0, 0, 0});
@@ -333,14 +333,14 @@ TEST_F(Shell, PaintOfAnEmptyRectangleCopies600By400FromItsCorner)
 
 TEST_F(Shell, FirstPaintIsClearedByTheNextPaint)
 {
-    EXPECT_EQ(game.shell.firstPaint, 1);
+    EXPECT_TRUE(game.shell.firstPaint);
     game.onPaint({0, 0, 640, 450});
-    EXPECT_EQ(game.shell.firstPaint, 0);
+    EXPECT_FALSE(game.shell.firstPaint);
 }
 
 TEST_F(Shell, ActivationRepaintsTheWholeWindowAtOnce)
 {
-    game.shell.firstPaint = 0;
+    game.shell.firstPaint = false;
     game.playField.fillRect({0, 0, 640, 450}, Colours::Teal);
     int flushes = fp.window.flushes;
     game.onActivate();
@@ -351,7 +351,7 @@ TEST_F(Shell, ActivationRepaintsTheWholeWindowAtOnce)
 TEST_F(Shell, CloseDuringALessonAbortsItAndStopsEveryTimer)
 {
     running(GameMode::TypingClass);
-    fp.timers.start(0, 1000);
+    fp.timers.start(TimerId::Typing, 1000);
     fp.timers.log.clear();
     game.onClose();
     expectStopped();
@@ -378,28 +378,28 @@ TEST_F(Shell, HelpAbortsTheGameAndOpensTheHelpDocument)
 TEST_F(Shell, AboutAbortsTheGameStaysOpenAndKeepsTheFirstPresentationMark)
 {
     running(GameMode::TypingClass);
-    game.shell.firstPresentation = 1;
+    game.shell.firstPresentation = true;
     fp.popups.maxTicks = 40;  // the box would wait for the learner for ever
     fp.popups.shown.clear();
     game.onCommand(Cmd::About);
     expectStopped();
     ASSERT_EQ(fp.popups.shown.size(), 1u);
     EXPECT_EQ(fp.popups.shown[0].ticks, 40);
-    EXPECT_EQ(game.shell.firstPresentation, 1);
+    EXPECT_TRUE(game.shell.firstPresentation);
 }
 
 TEST_F(Shell, TimersOneAndTwoDriveTheCountdownAndOtherIdsDoNot)
 {
     running(GameMode::SpeedChallenge);
     game.textPractice().countdown = 300;
-    game.onTimer(1);
+    game.onTimer(TimerId::ChallengeCountdown);
     EXPECT_EQ(game.textPractice().countdown, 299);
-    game.onTimer(2);
+    game.onTimer(TimerId::TextPracticeCountdown);
     EXPECT_EQ(game.textPractice().countdown, 298);
-    game.onTimer(4);
-    game.onTimer(-1);
+    game.onTimer(TimerId(4));
+    game.onTimer(TimerId(255));
     EXPECT_EQ(game.textPractice().countdown, 298);
-    EXPECT_EQ(game.shell.gameRunning, 1);
+    EXPECT_TRUE(game.shell.gameRunning);
 }
 
 TEST_F(Shell, ShutdownDeletesThePrintLog)

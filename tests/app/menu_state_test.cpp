@@ -201,8 +201,8 @@ TEST_F(MenuStateFlags, StartUpSetsTheTitleAndShowsTheTypingClassBar)
     EXPECT_LT(fp.popups.shown[0].ticks, 10);
     EXPECT_EQ(fp.window.title, "Welcome to Pimwick's Razire Vadid  ");
     EXPECT_EQ(fp.menus.bar(), MenuBar::TypingClass);
-    EXPECT_EQ(game.shell.firstPaint, 1);
-    EXPECT_EQ(game.shell.firstPresentation, 1);
+    EXPECT_TRUE(game.shell.firstPaint);
+    EXPECT_TRUE(game.shell.firstPresentation);
     EXPECT_EQ(game.keyMap.charIndexBase, 32);
 }
 

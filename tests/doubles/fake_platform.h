@@ -10,7 +10,10 @@
 #include "doubles/recording_printer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/colour_chooser.h"
 #include "platform/desktop.h"
+#include "platform/font_chooser.h"
+#include "platform/full_screen.h"
 #include "platform/menus.h"
 #include "platform/midi_out.h"
 #include "platform/popup_host.h"
@@ -43,12 +46,12 @@ public:
 
 class FakeTimers : public Timers {
 public:
-    void start(int id, int periodMs) override { running[id] = periodMs; log.push_back("start " + std::to_string(id)); }
-    void stop(int id) override { running.erase(id); log.push_back("stop " + std::to_string(id)); }
-    bool isRunning(int id) const { return running.count(id) != 0; }
-    int period(int id) const { auto it = running.find(id); return it == running.end() ? -1 : it->second; }
+    void start(TimerId id, int periodMs) override { running[id] = periodMs; log.push_back("start " + std::to_string(int(id))); }
+    void stop(TimerId id) override { running.erase(id); log.push_back("stop " + std::to_string(int(id))); }
+    bool isRunning(TimerId id) const { return running.count(id) != 0; }
+    int period(TimerId id) const { auto it = running.find(id); return it == running.end() ? -1 : it->second; }
 
-    std::map<int, int> running;
+    std::map<TimerId, int> running;
     std::vector<std::string> log;
 };
 
@@ -225,6 +228,37 @@ public:
     std::function<void(const Message&)> tap;  // sees each message as it is sent
 };
 
+class FakeColourChooser : public ColourChooser {
+public:
+    std::optional<Colour> chooseColour(const ColourRequest& r) override
+    {
+        requests.push_back(r);
+        return answer;
+    }
+    std::vector<ColourRequest> requests;
+    std::optional<Colour> answer;  // Cancel when empty
+};
+
+class FakeFontChooser : public FontChooser {
+public:
+    std::optional<FontChoice> chooseFont(const FontRequest& r) override
+    {
+        requests.push_back(r);
+        return answer;
+    }
+    std::vector<FontRequest> requests;
+    std::optional<FontChoice> answer;  // Cancel when empty
+};
+
+class FakeFullScreen : public FullScreen {
+public:
+    void enterFullScreen() override { on = true, log.push_back("enter"); }
+    void leaveFullScreen() override { on = false, log.push_back("leave"); }
+    bool isFullScreen() const override { return on; }
+    bool on = false;
+    std::vector<std::string> log;
+};
+
 // All doubles together, and the Platform bundle that a Game is built on.
 struct FakePlatform {
     FakeWindow window;
@@ -240,6 +274,9 @@ struct FakePlatform {
     FakeClipboard clipboard;
     FakeDialogSet dialogSet;
     FaultyFiles files;
-    Platform platform{window,  clock,   timers,    menus,         prompts, popups, desktop,
-                      dialogs, printer, clipboard, dialogSet.set, files,   &midi};
+    FakeColourChooser colourChooser;
+    FakeFontChooser fontChooser;
+    FakeFullScreen fullScreen;
+    Platform platform{window,  clock,     timers,        menus, prompts,       popups,      desktop,    dialogs,
+                      printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, fullScreen, &midi};
 };

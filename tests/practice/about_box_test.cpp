@@ -32,8 +32,7 @@ std::string readFile(const std::string& path)
 
 TEST_F(AboutBoxTest, AtStartUpItClosesByItselfOnTheSeventhTick)
 {
-    game.shell.firstPresentation = 1;
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::ByItself);
     ASSERT_EQ(fp.popups.shown.size(), 1u);
     EXPECT_EQ(fp.popups.shown[0].size, (Size{320, 240}));
     EXPECT_EQ(fp.popups.shown[0].ticks, 7);
@@ -42,9 +41,8 @@ TEST_F(AboutBoxTest, AtStartUpItClosesByItselfOnTheSeventhTick)
 
 TEST_F(AboutBoxTest, FromTheHelpMenuItStaysUntilClicked)
 {
-    game.shell.firstPresentation = 0;
     fp.popups.maxTicks = 40;
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.popups.shown[0].ticks, 40) << "still open after 40 seconds";
 
     fp.popups.maxTicks = 10000;
@@ -52,7 +50,7 @@ TEST_F(AboutBoxTest, FromTheHelpMenuItStaysUntilClicked)
         if (tick == 12)
             box.click(ctx, 160, 50);
     };
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.popups.shown[1].ticks, 12);
     EXPECT_TRUE(fp.desktop.urls.empty()) << "a click outside the link only closes";
     EXPECT_FALSE(std::filesystem::exists(AboutBox::PageFile));
@@ -74,7 +72,7 @@ TEST_F(AboutBoxTest, TheLinkLineBlinksTealAndCyanAndTheBlinkAreaIsRestored)
         if (tick == 4)
             box.click(ctx, 0, 0);
     };
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::WhenClicked);
     ASSERT_EQ(teal.size(), 4u);
     // The title picture may hold either colour itself, so compare the ticks.
     EXPECT_GT(teal[0], teal[1] + 50);
@@ -101,7 +99,7 @@ TEST_F(AboutBoxTest, TheLinkAreaOpensTheHomePageAndWritesThePageOnce)
         if (tick == 2)
             box.click(ctx, 160, 210);
     };
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.popups.shown[0].ticks, 2);
     EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{PIMWICK_HOME_PAGE}));
     std::string page = readFile(AboutBox::PageFile);
@@ -112,7 +110,7 @@ TEST_F(AboutBoxTest, TheLinkAreaOpensTheHomePageAndWritesThePageOnce)
     // A page that is there already, in any case of its name, is left alone.
     std::filesystem::remove(AboutBox::PageFile);
     std::ofstream("PIM.HTM") << "mine";
-    game.popups().showAbout();
+    game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.desktop.urls.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(AboutBox::PageFile) &&
                  readFile(AboutBox::PageFile) != "mine");

@@ -36,7 +36,7 @@ struct PracticeFixture {
     {
         game.renderer().createResources();
         game.sound().soundOn = 1;
-        game.shell.firstPaint = 0;  // no background picture to compose
+        game.shell.firstPaint = false;  // no background picture to compose
     }
 
     void openFile(const std::string& bytes)
@@ -111,7 +111,7 @@ TEST(TextPractice, AThirteenLineFileRunsPageByPageToItsEnd)
     f.finishLine();
     EXPECT_FALSE(f.game.shell.gameRunning);
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_FALSE(f.fp.timers.isRunning(2));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::TextPracticeCountdown));
     EXPECT_EQ(f.lesson.correctCount, keys);
     EXPECT_EQ(f.log.count(), keys);  // every judged key stays in the analysis
 }
@@ -182,7 +182,7 @@ TEST(TextPractice, KeysBeforeTheFirstCorrectOneRestartTheClock)
     EXPECT_EQ(f.timerStarts(2), 4);
     f.type("qb");
     EXPECT_EQ(f.timerStarts(2), 4);
-    EXPECT_EQ(f.fp.timers.period(2), 1000);
+    EXPECT_EQ(f.fp.timers.period(TimerId::TextPracticeCountdown), 1000);
 }
 
 TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
@@ -191,7 +191,7 @@ TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
     f.openFile(std::string(40, 'k'));
     f.type("k");
     for (int i = 0; i < 10; ++i)
-        f.practice.countdownTick(2);
+        f.practice.countdownTick(TimerId::TextPracticeCountdown);
     EXPECT_EQ(f.practice.countdown, 290);
     EXPECT_EQ(f.lesson.currentSpeed, 0u);
     EXPECT_EQ(f.lesson.topSpeed, 12u);  // the first tick saw the first key
@@ -200,7 +200,7 @@ TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
     EXPECT_EQ(f.lesson.wrongCount, 2);
     EXPECT_EQ(f.lesson.accuracy, 81);           // 9 x 100 / 11
     EXPECT_EQ(f.lesson.lessonWpm, 9u * 60 / 11 / 5);  // characters a minute over 11 seconds, by five
-    f.practice.countdownTick(2);
+    f.practice.countdownTick(TimerId::TextPracticeCountdown);
     EXPECT_EQ(f.lesson.currentSpeed, 96u);      // 8 keys in the last second
     EXPECT_EQ(f.lesson.topSpeed, 96u);
 }
@@ -211,11 +211,11 @@ TEST(TextPractice, TheCountdownEndsThePractice)
     f.openFile("abcdef");
     f.type("abc");
     f.practice.countdown = 0;
-    f.practice.countdownTick(2);
+    f.practice.countdownTick(TimerId::TextPracticeCountdown);
     EXPECT_FALSE(f.game.shell.gameRunning);
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_EQ(f.game.shell.screenMode, 0);
-    EXPECT_FALSE(f.fp.timers.isRunning(2));
+    EXPECT_EQ(f.game.shell.screenMode, GameMode::TypingClass);
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::TextPracticeCountdown));
     EXPECT_EQ(f.log.count(), 3);
 }
 

@@ -17,7 +17,7 @@ struct ChallengeFixture : LessonFixture {
     explicit ChallengeFixture(LessonOptions o = {.userKeys = "asdf "})
         : LessonFixture(o)
     {
-        game.shell.firstPaint = 0;
+        game.shell.firstPaint = false;
         start();
         const int keys = 4 * game.keySets().pool.poolSize;
         for (int i = 0; i < keys; ++i)
@@ -39,11 +39,11 @@ TEST(Challenge, AnAccurateLessonStartsItWithARowFromThePoolWithoutSpaces)
 {
     ChallengeFixture f;
     ASSERT_EQ(f.game.shell.gameMode, GameMode::SpeedChallenge);
-    EXPECT_EQ(f.game.shell.screenMode, 1);
+    EXPECT_EQ(f.game.shell.screenMode, GameMode::SpeedChallenge);
     EXPECT_TRUE(f.state.bonusChallenge);
     EXPECT_EQ(f.game.textPractice().countdown, 300);
-    EXPECT_FALSE(f.fp.timers.isRunning(0));
-    EXPECT_FALSE(f.fp.timers.isRunning(1));  // the clock waits for the first key
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Typing));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::ChallengeCountdown));  // the clock waits for the first key
     const std::string row = f.row();
     std::set<char> letters;
     for (int i = 0; i < Challenge::RowLength; ++i) {
@@ -127,7 +127,7 @@ TEST(Challenge, TheBonusIsFivePointsPerTwentySecondsLeftCountedUpInFifties)
         SCOPED_TRACE(c.secondsLeft);
         ChallengeFixture f;
         f.type(f.rowAt(0));  // the first key starts the clock at 300
-        EXPECT_TRUE(f.fp.timers.isRunning(1));
+        EXPECT_TRUE(f.fp.timers.isRunning(TimerId::ChallengeCountdown));
         f.game.textPractice().countdown = c.secondsLeft;
         const int32_t before = f.state.score;
         f.fp.clock.sleeps.clear();
@@ -173,12 +173,12 @@ TEST(Challenge, TheCountdownAtZeroGoesToTheNextLevelWithoutBonusNorCountUp)
     f.game.textPractice().countdown = 0;
     const int32_t before = f.state.score;
     f.fp.clock.sleeps.clear();
-    f.game.onTimer(1);
+    f.game.onTimer(TimerId::ChallengeCountdown);
     EXPECT_EQ(f.state.score, before);
     EXPECT_EQ(f.waitsOf(50), 0);
     EXPECT_EQ(f.state.currentLevel, 2);
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
-    EXPECT_FALSE(f.fp.timers.isRunning(1));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::ChallengeCountdown));
     EXPECT_FALSE(f.state.bonusChallenge);
 }
 
@@ -187,7 +187,7 @@ TEST(Challenge, TheCountdownTickShowsTimeAndAccuracyThenCountsDown)
     ChallengeFixture f;
     f.type(f.rowAt(0));
     f.game.window().fillRect({0, 0, 640, 450}, Colours::Teal);
-    f.game.onTimer(1);
+    f.game.onTimer(TimerId::ChallengeCountdown);
     EXPECT_EQ(f.game.textPractice().countdown, 299);
     EXPECT_EQ(f.pixel(256, 412), Colours::Black);  // box B shows the seconds
     EXPECT_EQ(f.pixel(592, 412), Colours::Black);  // box A the accuracy
@@ -218,7 +218,7 @@ TEST(Challenge, AUserSetComesBackAfterTheChallengeAndAfterAnAbortDuringIt)
 TEST(Challenge, PastLevelEighteenTheSetOfLevelEighteenComesBackAfterTheChallenge)
 {
     LessonFixture f({.level = 18});
-    f.game.shell.firstPaint = 0;
+    f.game.shell.firstPaint = false;
     f.start();
     const std::string set18 = f.game.keySets().pool.text();
     for (int i = 0; i < 4 * 86; ++i)

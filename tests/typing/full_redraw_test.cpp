@@ -50,8 +50,8 @@ TEST(Buttons, FacesFollowTheGameStateAtTheirPlaces)
     EXPECT_EQ(f.at(PlayX - 1, PlayY), Colours::White);
     EXPECT_EQ(f.at(StopX, StopY), Stop);
     EXPECT_EQ(f.at(PauseX, PauseY), Pause);
-    f.game.shell.gameRunning = 1;
-    f.game.shell.gamePaused = 1;
+    f.game.shell.gameRunning = true;
+    f.game.shell.gamePaused = true;
     f.game.renderer().drawButtons();
     EXPECT_EQ(f.at(PlayX, PlayY), PlayRunning);
     EXPECT_EQ(f.at(PauseX + 30, PauseY + 15), Resume);
@@ -73,7 +73,7 @@ TEST(Mascot, BothPosesShowInTheTopFrame)
 TEST(FullRedraw, ShowsLostLivesBothShiftIconsAndMarksTheNextPresentationFirst)
 {
     Field f;
-    f.game.shell.gameRunning = 1;
+    f.game.shell.gameRunning = true;
     f.game.lesson().state.lives = 4;
     f.game.renderer().fullRedraw();
     EXPECT_EQ(f.at(25, 117), Colours::Black);   // lives 5 and 4 are lost:
@@ -82,7 +82,7 @@ TEST(FullRedraw, ShowsLostLivesBothShiftIconsAndMarksTheNextPresentationFirst)
     EXPECT_EQ(f.at(ShiftLeftX, ShiftY), Shift);
     EXPECT_EQ(f.at(ShiftRightX + 39, ShiftY + 39), Shift);
     EXPECT_EQ(f.at(PlayX, PlayY), PlayRunning);
-    EXPECT_EQ(f.game.shell.firstPresentation, 1);
+    EXPECT_TRUE(f.game.shell.firstPresentation);
     for (StatusBox box : {StatusBox::A, StatusBox::B, StatusBox::C, StatusBox::D}) {
         const Rect r = statusRect(box);
         EXPECT_EQ(f.at(r.right - 1, r.top), Colours::Black);  // each value was drawn
@@ -95,6 +95,6 @@ TEST(FullRedraw, WithoutARunningGameLosesNoLivesAndKeepsTheMark)
     f.game.lesson().state.lives = 0;
     f.game.renderer().fullRedraw();
     EXPECT_EQ(f.at(100, 150), Colours::White);
-    EXPECT_EQ(f.game.shell.firstPresentation, 0);
+    EXPECT_FALSE(f.game.shell.firstPresentation);
 }
 }  // namespace

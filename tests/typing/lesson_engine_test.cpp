@@ -30,7 +30,7 @@ TEST(Lesson, AccuracyExactlyAtTheThresholdGoesToTheNextLevelWithoutAChallenge)
 {
     LessonFixture f({.level = 1, .speed = Speed::Fixed});
     f.start();
-    EXPECT_TRUE(f.fp.timers.isRunning(0));
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Typing));
     for (int i = 0; i < 28; ++i) {
         f.tick();
         if (i < 18)
@@ -43,7 +43,7 @@ TEST(Lesson, AccuracyExactlyAtTheThresholdGoesToTheNextLevelWithoutAChallenge)
     EXPECT_EQ(f.state.correctCount, 0);
     EXPECT_EQ(f.state.lives, 6);  // Beginner at a fixed speed: wrong keys cost nothing
     EXPECT_EQ(f.game.keySets().pool.text().size(), 9u);  // level 2's set
-    EXPECT_EQ(f.fp.timers.period(0), 1000);
+    EXPECT_EQ(f.fp.timers.period(TimerId::Typing), 1000);
 }
 
 TEST(Lesson, AtAFixedSpeedTheSeventhMissedKeyEndsTheGame)
@@ -66,7 +66,7 @@ TEST(Lesson, AtAFixedSpeedTheSeventhMissedKeyEndsTheGame)
     EXPECT_TRUE(f.game.shell.lessonOver);
     EXPECT_FALSE(f.game.shell.lessonStarted);
     EXPECT_FALSE(f.state.awaitingKey);
-    EXPECT_FALSE(f.fp.timers.isRunning(0));
+    EXPECT_FALSE(f.fp.timers.isRunning(TimerId::Typing));
 }
 
 TEST(Lesson, ACorrectKeyPressedTwiceBeforeTheTickCountsOnce)
@@ -112,7 +112,7 @@ TEST(Lesson, WrongKeysCostLivesAndPointsByDifficultyAndSpeed)
         f.typeWrong(c.wrongKeys);
         EXPECT_EQ(f.state.lives, c.lives);
         EXPECT_EQ(f.state.score, c.score);
-        EXPECT_EQ(f.game.shell.gameRunning, c.gameOver ? 0 : 1);
+        EXPECT_EQ(f.game.shell.gameRunning, !c.gameOver);
         EXPECT_EQ(f.state.wrongCount, c.wrongKeys);
         EXPECT_EQ(f.state.mascotWrong, true);
     }
@@ -207,7 +207,7 @@ TEST(Lesson, PastLevelEighteenTheSetStaysAndTheIntervalShrinksToOneHundred)
         EXPECT_EQ(f.state.currentLevel, 19 + i);
         EXPECT_EQ(f.game.keySets().pool.text(), set18);
         EXPECT_EQ(f.game.options.keyInterval, expected[i]);
-        EXPECT_EQ(f.fp.timers.period(0), expected[i]);
+        EXPECT_EQ(f.fp.timers.period(TimerId::Typing), expected[i]);
     }
 }
 
@@ -232,7 +232,7 @@ TEST(Lesson, BothGameOversWaitASecondAndStopTheGameBeforeTheGameOverPopup)
         } seen;
         f.fp.popups.onTick = [&](ModalPopup&, PopupContext&, int tick) {
             if (tick == 1 && f.fp.popups.shown.size() == popupsBefore)  // the popup after the lesson's own
-                seen = {f.game.shell.gameRunning, f.fp.timers.isRunning(0), f.game.options.keyInterval, f.fp.clock.sleeps};
+                seen = {f.game.shell.gameRunning, f.fp.timers.isRunning(TimerId::Typing), f.game.options.keyInterval, f.fp.clock.sleeps};
         };
         f.fp.clock.sleeps.clear();
         if (std::string_view(c.how) == "wrong keys") {
@@ -273,10 +273,10 @@ TEST(Lesson, AbortKeepsAShortenedIntervalAndGameOverRestoresIt)
     f.engine.restoreAfterAbort();
     EXPECT_EQ(f.game.options.keyInterval, 900);
 
-    f.game.shell.gameRunning = 0;
+    f.game.shell.gameRunning = false;
     f.start();  // the shortened interval is what the next New saves and uses
     EXPECT_EQ(f.game.options.savedKeyInterval, 900);
-    EXPECT_EQ(f.fp.timers.period(0), 900);
+    EXPECT_EQ(f.fp.timers.period(TimerId::Typing), 900);
 }
 
 TEST(Lesson, GameOverRestoresTheIntervalSavedAtNew)
@@ -302,7 +302,7 @@ TEST(Lesson, AfterTheNextLevelsReadySetGoTheLostLivesAndStatusValuesAreBack)
 {
     LessonFixture f({.level = 1, .speed = Speed::Adaptive});
     f.start();
-    f.game.shell.firstPaint = 0;
+    f.game.shell.firstPaint = false;
     f.game.playField.fillRect({0, 0, 640, 450}, Colours::White);
     f.typeWrong(20);  // every fifth wrong key costs a life in Adaptive: 2 lives left
     for (int i = 0; i < 28; ++i)

@@ -37,7 +37,7 @@ struct DrawingFixture : LessonFixture {
         for (Sprite& hand : s.hand)
             hand.setPictures(QImage(), handMask(), false);
         game.playField.fillRect({0, 0, 640, 450}, Field);
-        game.shell.firstPaint = 0;  // repaints copy this field as it is
+        game.shell.firstPaint = false;  // repaints copy this field as it is
         window().fillRect({0, 0, 640, 450}, Colours::White);
     }
     Canvas& window() { return game.window(); }
@@ -186,7 +186,7 @@ TEST(Presenting, AfterARepaintNothingOfTheOldTargetIsErased)
         ASSERT_EQ(f.window().pixel(key.x + 20, key.y + 5), Highlight);
         ASSERT_EQ(f.at(f.handCentre('f')), Colours::Black);
         if (repainted)
-            f.game.shell.firstPresentation = 1;  // what a full redraw leaves
+            f.game.shell.firstPresentation = true;  // what a full redraw leaves
         f.setSet("j");
         f.tick();  // a missed key: the next target comes
         ASSERT_EQ(f.target(), 'j');

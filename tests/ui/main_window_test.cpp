@@ -23,7 +23,7 @@ namespace {
 class RecordingEvents : public WindowEvents {
 public:
     void onChar(uint8_t ch) override { log.push_back("char " + std::to_string(ch)); }
-    void onTimer(int id) override { log.push_back("timer " + std::to_string(id)); }
+    void onTimer(TimerId id) override { log.push_back("timer " + std::to_string(int(id))); }
     void onCommand(int id) override { log.push_back("command " + std::to_string(id)); }
     void onMouseDown(int x, int y) override { log.push_back(at("down", x, y)); }
     void onMouseMove(int x, int y) override { log.push_back(at("move", x, y)); }
@@ -204,3 +204,47 @@ TEST_F(MainWindowTest, CloseReportsToTheGameFirst)
     EXPECT_EQ(events.log, std::vector<std::string>{"close"});
     EXPECT_FALSE(window.isVisible());
 }
+
+namespace {
+TEST_F(MainWindowTest, FullScreenScalesTheFieldMapsClicksBackAndLeavesToTheCentredWindow)
+{
+    window.centreOnScreen(1024, 768);
+    window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
+    window.enterFullScreen();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isFullScreen());
+    QWidget* f = window.field();
+    const auto& scaling = static_cast<PlayFieldView*>(f)->scaling();
+    ASSERT_TRUE(scaling.has_value());
+    EXPECT_GT(f->width(), 640);
+    ScaledField s = FitField({f->width(), f->height()}, f->devicePixelRatioF());
+    EXPECT_EQ(scaling->target, s.target);
+
+    // The border is black, the field teal; a click on the scaled PLAY button arrives in field pixels.
+    QImage shot = f->grab().toImage();
+    ASSERT_TRUE(s.target.left > 0 || s.target.top > 0) << "the screen has the field's own shape";
+    QPoint border = s.target.left > 0 ? QPoint(s.target.left - 1, f->height() / 2) : QPoint(f->width() / 2, s.target.top - 1);
+    EXPECT_EQ(shot.pixelColor(border), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(s.target.left + s.target.width() / 2, s.target.top + 5), QColor(0, 128, 128));
+    events.log.clear();
+    double k = s.target.width() / 640.0;
+    QPoint play(int(s.target.left + 30 * k + 1), int(s.target.top + 310 * k + 1));
+    QTest::mousePress(f, Qt::LeftButton, {}, play);
+    QTest::mousePress(f, Qt::LeftButton, {}, border);  // on the border: dropped
+    std::vector<std::string> downs;
+    for (const std::string& e : events.log)
+        if (e.rfind("down", 0) == 0)
+            downs.push_back(e);
+    EXPECT_EQ(downs, (std::vector<std::string>{"down 30,310"}));
+
+    window.leaveFullScreen();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(static_cast<PlayFieldView*>(f)->scaling().has_value());
+    EXPECT_EQ(f->size(), QSize(640, 450));
+    // Centred on the start-up screen again (within the frame's few pixels).
+    QPoint centre = window.frameGeometry().center();
+    EXPECT_NEAR(centre.x(), 512, 4);
+    EXPECT_NEAR(centre.y(), 384, 12);
+}
+}  // namespace

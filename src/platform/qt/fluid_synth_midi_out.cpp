@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <dlfcn.h>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -247,21 +248,37 @@ std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driver
 // No SoundFont is the "no MIDI output device" case. A SoundFont but neither
 // audio driver starting (no PulseAudio server and no ALSA card, as on a
 // headless machine) is the mapper opened without a port. Both leave no output.
-std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts)
+MidiOutOpening::MidiOutOpening()
+    : m_result(std::async(std::launch::async, [] {
+          Result r;
+          std::optional<std::string> soundFont = FindSoundFont(StandardSoundFontFolders());
+          if (!soundFont) {
+              r.error = MidiOpenError::NoDevice;
+              return r;
+          }
+          r.out = FluidSynthMidiOut::create({*soundFont, true, true}, r.error);
+          return r;
+      }))
 {
-    std::optional<std::string> soundFont = FindSoundFont(StandardSoundFontFolders());
-    if (!soundFont) {
-        ReportMidiOpenFailure(prompts, MidiOpenError::NoDevice);
-        return nullptr;
-    }
-    int error = 0;
-    std::unique_ptr<FluidSynthMidiOut> out = FluidSynthMidiOut::create({*soundFont, true, true}, error);
-    if (!out) {
-        ReportMidiOpenFailure(prompts, error);
+}
+
+MidiOutOpening::~MidiOutOpening()
+{
+    if (m_result.valid())
+        m_result.wait();
+}
+
+std::unique_ptr<MidiOut> MidiOutOpening::finish(Prompts& prompts)
+{
+    Result r = m_result.get();
+    if (!r.out) {
+        ReportMidiOpenFailure(prompts, r.error);
         return nullptr;
     }
     // The sound server went away while the output was released: the same
     // message as at start-up, once, then silence.
-    out->setReopenFailureHandler([&prompts] { ReportMidiOpenFailure(prompts, MidiOpenError::NoMidiPort); });
-    return out;
+    r.out->setReopenFailureHandler([&prompts] { ReportMidiOpenFailure(prompts, MidiOpenError::NoMidiPort); });
+    return std::move(r.out);
 }
+
+std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts) { return MidiOutOpening().finish(prompts); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,5 +45,23 @@ private:
     std::unique_ptr<Engine> m_engine;
 };
 
-// Opens the synthesizer; on failure shows the matching message and returns none.
+// Opening the output on a worker thread, started first thing at start-up so that
+// the SoundFont search, the synthesizer and the audio-driver probe overlap the
+// window's set-up. finish() waits for it; on failure it shows the matching
+// message and returns none, so start-up keeps its order (message, then title).
+class MidiOutOpening {
+public:
+    MidiOutOpening();
+    ~MidiOutOpening();
+    std::unique_ptr<MidiOut> finish(Prompts& prompts);
+
+private:
+    struct Result {
+        std::unique_ptr<FluidSynthMidiOut> out;
+        int error = 0;
+    };
+    std::future<Result> m_result;
+};
+
+// Opens the synthesizer at once: MidiOutOpening().finish(prompts).
 std::unique_ptr<MidiOut> OpenMidiOut(Prompts& prompts);

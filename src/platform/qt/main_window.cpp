@@ -14,7 +14,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QShortcut>
+#include <QTimer>
 
 MainWindow::MainWindow() : m_field(new PlayFieldView(*this, m_canvas))
 {
@@ -45,6 +49,7 @@ void MainWindow::addAccelerator(char letter, int commandId)
 
 void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
 {
+    m_startupScreen = {screenWidth, screenHeight};
     WindowFrame frame;
     QRect outer = frameGeometry();
     QRect inner = geometry();
@@ -53,6 +58,60 @@ void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
     frame.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
     WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame);
     move(p.x, p.y);
+}
+
+void MainWindow::recentre()
+{
+    if (m_startupScreen.width > 0)
+        centreOnScreen(m_startupScreen.width, m_startupScreen.height);
+}
+
+void MainWindow::enterFullScreen()
+{
+    if (m_fullScreen)
+        return;
+    m_fullScreen = true;
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    m_field->setMinimumSize(0, 0);
+    m_field->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_field->setScaled(true);
+    showFullScreen();
+    // Without a window manager nobody resizes the window: take the screen's geometry ourselves.
+    if (QScreen* s = screen())
+        setGeometry(s->geometry());
+    m_field->setFocus();
+}
+
+void MainWindow::leaveFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    m_field->setScaled(false);
+    m_field->setFixedSize(ClientWidth, ClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    showNormal();
+    adjustSize();
+    recentre();
+    // Once more when the menu bar has its normal height again.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_fullScreen)
+            recentre();
+    });
+    m_field->setFocus();
+}
+
+// Maximising is undone, so the window keeps its natural size at the centre;
+// minimising is left alone.
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || m_fullScreen)
+        return;
+    if (windowState() & Qt::WindowMaximized) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        recentre();
+    }
 }
 
 void MainWindow::flush()
@@ -107,15 +166,58 @@ void PlayFieldView::showCanvasNow()
     m_flushing = false;
 }
 
+void PlayFieldView::setScaled(bool scaled)
+{
+    if (!scaled) {
+        m_scaling.reset();
+        return;
+    }
+    m_scaling = FitField({width(), height()}, devicePixelRatioF());
+    update();
+}
+
+void PlayFieldView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_scaling)
+        m_scaling = FitField({width(), height()}, devicePixelRatioF());
+}
+
 void PlayFieldView::paintEvent(QPaintEvent* event)
 {
     QRect r = event->rect();
     // A paint the system asks for copies from the PlayField first; a flush shows
-    // the canvas as the game drew it.
-    if (!m_flushing && m_window.events())
-        m_window.events()->onPaint(Rect::fromSize(r.x(), r.y(), r.width(), r.height()));
+    // the canvas as the game drew it. A scaled field is asked for whole.
+    if (!m_flushing && m_window.events()) {
+        Rect asked = m_scaling ? Rect{0, 0, MainWindow::ClientWidth, MainWindow::ClientHeight}
+                               : Rect::fromSize(r.x(), r.y(), r.width(), r.height());
+        m_window.events()->onPaint(asked);
+    }
     QPainter painter(this);
-    painter.drawImage(r, m_canvas.image(), r);
+    if (m_scaling)
+        paintScaled(painter);
+    else
+        painter.drawImage(r, m_canvas.image(), r);
+}
+
+void PlayFieldView::paintScaled(QPainter& painter)
+{
+    painter.fillRect(rect(), Qt::black);
+    QImage scaled = ScaleFieldImage(m_canvas.image(), *m_scaling);
+    const double ratio = m_scaling->devicePixelRatio;
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(m_scaling->target.left / ratio, m_scaling->target.top / ratio), scaled);
+}
+
+std::optional<QPoint> PlayFieldView::fieldPoint(const QMouseEvent& event) const
+{
+    QPointF p = event.position();
+    if (!m_scaling)
+        return p.toPoint();
+    std::optional<FieldPoint> f = MapToField(*m_scaling, p.x(), p.y());
+    if (!f)
+        return std::nullopt;
+    return QPoint(f->x, f->y);
 }
 
 void PlayFieldView::keyPressEvent(QKeyEvent* event)
@@ -132,22 +234,25 @@ void PlayFieldView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QPoint p = event->position().toPoint();
-    m_window.dispatch([p](WindowEvents& g) { g.onMouseDown(p.x(), p.y()); });
+    std::optional<QPoint> p = fieldPoint(*event);
+    if (p)
+        m_window.dispatch([p = *p](WindowEvents& g) { g.onMouseDown(p.x(), p.y()); });
 }
 
 void PlayFieldView::mouseMoveEvent(QMouseEvent* event)
 {
-    QPoint p = event->position().toPoint();
-    m_window.dispatch([p](WindowEvents& g) { g.onMouseMove(p.x(), p.y()); });
+    std::optional<QPoint> p = fieldPoint(*event);
+    if (p)
+        m_window.dispatch([p = *p](WindowEvents& g) { g.onMouseMove(p.x(), p.y()); });
 }
 
 void PlayFieldView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QPoint p = event->position().toPoint();
-    m_window.dispatch([p](WindowEvents& g) { g.onMouseUp(p.x(), p.y()); });
+    std::optional<QPoint> p = fieldPoint(*event);
+    if (p)
+        m_window.dispatch([p = *p](WindowEvents& g) { g.onMouseUp(p.x(), p.y()); });
 }
 
 // A double-click replaces the second press, as the game's mouse rules expect.
@@ -155,8 +260,9 @@ void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QPoint p = event->position().toPoint();
-    m_window.dispatch([p](WindowEvents& g) { g.onDoubleClick(p.x(), p.y()); });
+    std::optional<QPoint> p = fieldPoint(*event);
+    if (p)
+        m_window.dispatch([p = *p](WindowEvents& g) { g.onDoubleClick(p.x(), p.y()); });
 }
 
 bool PlayFieldView::focusNextPrevChild(bool) { return false; }

@@ -2,15 +2,18 @@
 // window canvas and turns Qt's events into the game's.
 #pragma once
 #include "platform/canvas.h"
+#include "platform/full_screen.h"
+#include "platform/scaled_field.h"
 #include "platform/window.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class WindowEvents;
 class PlayFieldView;
 
-class MainWindow : public QMainWindow, public Window {
+class MainWindow : public QMainWindow, public Window, public FullScreen {
 public:
     static constexpr int ClientWidth = 640;
     static constexpr int ClientHeight = 450;
@@ -27,6 +30,11 @@ public:
     void setTitle(const std::string& title) override;
     void close() override { QMainWindow::close(); }
 
+    // Full screen: the field scaled below the menu bar; the centred window again on leaving.
+    void enterFullScreen() override;
+    void leaveFullScreen() override;
+    bool isFullScreen() const override { return m_fullScreen; }
+
     PlayFieldView* field() const { return m_field; }
     WindowEvents* events() const { return m_events; }
     // Runs a game call and shows what it drew.
@@ -35,9 +43,14 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void recentre();
+
     Canvas m_canvas{ClientWidth, ClientHeight};
+    Size m_startupScreen;
+    bool m_fullScreen = false;
     PlayFieldView* m_field;
     WindowEvents* m_events = nullptr;
     bool m_leftForOwnWindow = false;
@@ -48,6 +61,9 @@ class PlayFieldView : public QWidget {
 public:
     PlayFieldView(MainWindow& window, Canvas& canvas);
     void showCanvasNow();  // repaint synchronously with the canvas as it is
+    // Scaled to fill the view (full screen), or at its natural size.
+    void setScaled(bool scaled);
+    const std::optional<ScaledField>& scaling() const { return m_scaling; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,9 +73,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;  // Tab is a typed key here
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A mouse position on the field; none on the black border around a scaled one.
+    std::optional<QPoint> fieldPoint(const QMouseEvent& event) const;
+    void paintScaled(QPainter& painter);
+
     MainWindow& m_window;
     Canvas& m_canvas;
     bool m_flushing = false;
+    std::optional<ScaledField> m_scaling;
 };

@@ -3,29 +3,19 @@
 
 #include "platform/cp1252.h"
 #include "platform/qt/file_filter.h"
+#include "platform/qt/prompt_icons.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
-QMessageBox::Icon qtIcon(PromptIcon icon)
-{
-    switch (icon) {
-    case PromptIcon::None: break;
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Exclamation: return QMessageBox::Warning;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::Stop: return QMessageBox::Critical;
-    }
-    return QMessageBox::NoIcon;
-}
-
 int runBox(QWidget* parent, const std::string& text, PromptIcon icon, QMessageBox::StandardButtons buttons)
 {
     // Before the main window shows, a box centred over it would sit in a corner.
     if (parent && !parent->isVisible())
         parent = nullptr;
-    QMessageBox box(qtIcon(icon), QStringLiteral("Pimwick"), DecodeCp1252(text), buttons, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pimwick"), DecodeCp1252(text), buttons, parent);
+    box.setIconPixmap(PromptIconPixmap(icon, box.devicePixelRatio()));
     return box.exec();
 }
 }  // namespace

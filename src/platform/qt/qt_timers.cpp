@@ -1,38 +1,43 @@
-// The main window's timers 0-3 on Qt timers; ticks keep coming in nested modal loops.
+// The main window's timers on Qt timers; ticks keep coming in nested modal loops.
 #include "platform/qt/qt_timers.h"
 
 #include <QTimerEvent>
 
+namespace {
+// An id from outside the enumeration starts and stops nothing.
+bool valid(TimerId id) { return int(id) < TimerCount; }
+}  // namespace
+
 QtTimers::~QtTimers()
 {
-    for (int id = 0; id < Count; ++id)
-        stop(id);
+    for (int id = 0; id < TimerCount; ++id)
+        stop(TimerId(id));
 }
 
-void QtTimers::start(int id, int periodMs)
+void QtTimers::start(TimerId id, int periodMs)
 {
-    if (id < 0 || id >= Count)
+    if (!valid(id))
         return;
     stop(id);
     m_qtIds[size_t(id)] = startTimer(std::max(1, periodMs), Qt::PreciseTimer);
 }
 
-void QtTimers::stop(int id)
+void QtTimers::stop(TimerId id)
 {
-    if (id < 0 || id >= Count || m_qtIds[size_t(id)] == 0)
+    if (!valid(id) || m_qtIds[size_t(id)] == 0)
         return;
     killTimer(m_qtIds[size_t(id)]);
     m_qtIds[size_t(id)] = 0;
 }
 
-bool QtTimers::isRunning(int id) const { return id >= 0 && id < Count && m_qtIds[size_t(id)] != 0; }
+bool QtTimers::isRunning(TimerId id) const { return valid(id) && m_qtIds[size_t(id)] != 0; }
 
 void QtTimers::timerEvent(QTimerEvent* event)
 {
-    for (int id = 0; id < Count; ++id)
+    for (int id = 0; id < TimerCount; ++id)
         if (m_qtIds[size_t(id)] == event->timerId()) {
             if (m_handler)
-                m_handler(id);
+                m_handler(TimerId(id));
             return;
         }
     QObject::timerEvent(event);

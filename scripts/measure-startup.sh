@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# First window and memory of the game against a bare Qt 6 window, started
+# alternately in one run on one Xvfb display, with a PulseAudio server of our
+# own on a null sink unless --no-server. Medians of the rounds.
+# usage: scripts/measure-startup.sh PATH-TO-PIMWICK [ROUNDS] [--no-server]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:?usage: measure-startup.sh PATH-TO-PIMWICK [ROUNDS] [--no-server]}")
+rounds=${2:-10}
+server=1; [ "${3:-}" = "--no-server" ] && server=0
+title="Welcome to Pimwick's Razire Vadid  "
+source "$here/../tests/e2e/lib/session.bash"
+require_tools Xvfb xdotool xev stdbuf pkg-config bc
+start_session
+
+bare="$tmp/bare_window"
+g++ -O2 -fPIC -std=c++17 "$here/bare_qt_window.cpp" -o "$bare" $(pkg-config --cflags --libs Qt6Widgets) \
+  || fail "the bare window does not build"
+
+pulse_pid=""
+if [ $server = 1 ]; then
+  require_tools pulseaudio pactl
+  pulseaudio -n -F /etc/pulse/default.pa --exit-idle-time=-1 --daemonize=yes \
+    --log-target=file:"$tmp/pulse.log" 2>/dev/null || fail "PulseAudio did not start"
+  pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
+  trap 'kill "$pulse_pid" 2>/dev/null || true; cleanup' EXIT
+fi
+
+now_ms() { date +%s%3N; }
+
+# ms from the start of $@ until the first top-level window maps
+first_map_ms() {
+  local fifo="$tmp/xev.fifo" start mapped
+  rm -f "$fifo"; mkfifo "$fifo"
+  stdbuf -oL xev -root -event substructure >"$fifo" 2>/dev/null &
+  local xev_pid=$!
+  exec 4<"$fifo"
+  sleep 0.2
+  start=$(now_ms)
+  "$@" >"$tmp/log" 2>&1 &
+  app_pid=$!
+  while read -r line <&4; do
+    case $line in MapNotify*) mapped=$(now_ms); break ;; esac
+  done
+  exec 4<&-
+  kill "$xev_pid" 2>/dev/null || true
+  echo $((mapped - start))
+}
+
+# RSS, PSS and USS in KiB of the running program, once its main window shows
+memory_kib() {
+  local pid=$1
+  local rss pss uss
+  rss=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")
+  pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
+  uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$pid/smaps_rollup")
+  echo "$rss $pss $uss"
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+: >"$tmp/game.ms"; : >"$tmp/bare.ms"; : >"$tmp/game.mem"; : >"$tmp/bare.mem"
+for round in $(seq "$rounds"); do
+  rm -rf "$XDG_DATA_HOME"
+  first_map_ms "$program" >>"$tmp/game.ms"
+  game_pid=$app_pid
+  deadline=$((SECONDS + 30))
+  until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "the main window did not show"
+    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true); do
+      xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+    done
+    sleep 0.3
+  done
+  sleep 2
+  memory_kib "$game_pid" >>"$tmp/game.mem"
+  kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+
+  first_map_ms "$bare" >>"$tmp/bare.ms"
+  bare_pid=$app_pid
+  sleep 2
+  memory_kib "$bare_pid" >>"$tmp/bare.mem"
+  kill "$bare_pid"; wait "$bare_pid" 2>/dev/null || true
+done
+app_pid=""
+
+game_ms=$(median <"$tmp/game.ms"); bare_ms=$(median <"$tmp/bare.ms")
+echo "first window (median of $rounds, sound server: $([ $server = 1 ] && echo yes || echo no))"
+printf "  game %s ms, bare Qt window %s ms, ratio %.2f\n" "$game_ms" "$bare_ms" "$(echo "$game_ms / $bare_ms" | bc -l)"
+for col in 1 2 3; do
+  name=$(echo "RSS PSS USS" | cut -d' ' -f$col)
+  g=$(cut -d' ' -f$col "$tmp/game.mem" | median); b=$(cut -d' ' -f$col "$tmp/bare.mem" | median)
+  printf "  %s at the idle main window: game %.1f MiB, bare %.1f MiB\n" "$name" "$(echo "$g / 1024" | bc -l)" "$(echo "$b / 1024" | bc -l)"
+done

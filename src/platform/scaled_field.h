@@ -1,0 +1,34 @@
+// The play field shown larger than its 640 x 450: the uniform scale that fits,
+// where it lands (centred on black), the crisp picture and mouse positions mapped back.
+#pragma once
+#include "platform/geometry.h"
+
+#include <QImage>
+#include <optional>
+
+struct FieldPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const FieldPoint&) const = default;
+};
+
+struct ScaledField {
+    Size field{640, 450};
+    Size area;                  // the space below the menu bar, in device pixels
+    Rect target;                // where the scaled field lands in the area, in device pixels
+    int nearestFactor = 1;      // the whole multiple the field is first enlarged to
+    double devicePixelRatio = 1.0;
+
+    bool exact() const { return target.width() == field.width * nearestFactor; }
+};
+
+// The largest uniform scale of the field that fits an area given in logical
+// pixels, worked out in device pixels so that it stays crisp on dense screens.
+ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field = {640, 450});
+
+// A point of the area in logical pixels back on the field; none on the border.
+std::optional<FieldPoint> MapToField(const ScaledField& layout, double logicalX, double logicalY);
+
+// The field enlarged nearest-neighbour to the next whole multiple, then smoothed
+// down to the target size; exactly the nearest-neighbour picture at whole factors.
+QImage ScaleFieldImage(const QImage& field, const ScaledField& layout);
