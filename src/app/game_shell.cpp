@@ -3,6 +3,7 @@
 #include "app/game.h"
 
 #include "app/command_ids.h"
+#include "app/menu_tables.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "platform/menus.h"
@@ -18,8 +19,6 @@
 
 namespace {
 constexpr int RaceTickMs = 50;
-constexpr char PauseText[] = "&Pause\tCtrl+P";
-constexpr char ContinueText[] = "Continue";
 }  // namespace
 
 void Game::fullRedraw()
@@ -100,24 +99,24 @@ void Game::togglePause()
         if (shell.gamePaused) {
             renderer().drawPauseButton(false);
             shell.gamePaused = false;
-            setPauseItemText(PauseText);
+            setPauseItemText(PauseItemText);
             if (!options.adaptiveSpeed)
                 m_platform.timers.start(TimerId::Typing, options.keyInterval);
         } else {
             renderer().drawPauseButton(true);
             shell.gamePaused = true;
-            setPauseItemText(ContinueText);
+            setPauseItemText(ContinueItemText);
             m_platform.timers.stop(TimerId::Typing);
         }
     } else if (shell.gameMode == GameMode::RacingGame) {
         fullRedraw();
         if (shell.gamePaused) {
             shell.gamePaused = false;
-            setPauseItemText(PauseText);
+            setPauseItemText(PauseItemText);
             m_platform.timers.start(TimerId::Race, RaceTickMs);
         } else {
             shell.gamePaused = true;
-            setPauseItemText(ContinueText);
+            setPauseItemText(ContinueItemText);
             m_platform.timers.stop(TimerId::Race);
             racing().togglePause();  // the race's own part: the rival drawn again while paused
         }

@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/settings_ranges.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -17,7 +18,9 @@
 #include "records/users.h"
 #include "records/files.h"
 #include "sound/sound.h"
+#include "typing/difficulty.h"
 #include "typing/play_field_renderer.h"
+#include "typing/speed_table.h"
 
 #include <array>
 #include <utility>
@@ -38,7 +41,7 @@ void Game::startUp()
     shell.gameMode = GameMode::TypingClass;
     shell.screenMode = GameMode::TypingClass;
     options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
-    sound().soundOn = 1;
+    sound().soundOn = true;
     shell.title = MainWindowTitle;
     loadSettings();
     shell.firstPresentation = true;
@@ -61,28 +64,16 @@ void Game::createWindow()
     customTags().loadTagColours();
 }
 
-namespace {
-// Stored speeds that have their own menu item; any other is a user-defined one.
-constexpr std::array<std::pair<int, int>, 6> SpeedItems{{
-    // interval ms  item
-    {0,             Cmd::Adaptive},
-    {500,           Cmd::VeryFast},
-    {750,           Cmd::Fast},
-    {1000,          Cmd::Moderate},
-    {1500,          Cmd::Slow},
-    {2000,          Cmd::VerySlow},
-}};
-}  // namespace
-
 void Game::applyMenuState()
 {
     Menus& menus = m_platform.menus;
+    MapSettingsIntoRange(settings);  // so that each group checks the rule in force
     for (int id = Cmd::Beginner; id <= Cmd::SkilledPlayer; ++id)
         menus.setChecked(id, false);
     if (settings.difficulty >= 1 && settings.difficulty <= 3) {
         menus.setChecked(Cmd::Beginner + settings.difficulty - 1, true);
         options.difficulty = settings.difficulty;
-        options.passThreshold = PassThresholdFor(settings.difficulty);
+        options.passThreshold = RulesFor(settings.difficulty).passThreshold;
     }
 
     clearKeySetChecks();
@@ -116,15 +107,12 @@ void Game::applySpeedSetting()
     options.adaptiveSpeed = 0;
     options.keyInterval = settings.keyInterval;
     clearSpeedChecks();
-    for (const auto& [interval, item] : SpeedItems)
-        if (settings.keyInterval == interval) {
-            m_platform.menus.setChecked(item, true);
-            options.adaptiveSpeed = interval == 0 ? 1 : 0;
-            return;
-        }
-    m_platform.menus.setChecked(Cmd::UserSpeed, true);
-    bool inRange = settings.keyInterval >= 1 && settings.keyInterval <= 19999;
-    options.keyInterval = inRange ? settings.keyInterval : 1000;
+    if (const SpeedChoice* speed = SpeedForInterval(settings.keyInterval)) {
+        m_platform.menus.setChecked(speed->command, true);
+        options.adaptiveSpeed = speed->adaptive ? 1 : 0;
+        return;
+    }
+    m_platform.menus.setChecked(Cmd::UserSpeed, true);  // an interval the speed dialog set
 }
 
 void Game::applyBackgroundSetting()

@@ -23,6 +23,10 @@ struct MenuRowSpec {
 
 std::span<const MenuRowSpec> MenuTable(MenuBar bar);
 
+// The Pause item's text on both bars, and what it reads while a game is paused.
+constexpr char PauseItemText[] = "&Pause\tCtrl+P";
+constexpr char ContinueItemText[] = "Continue";
+
 // The rows expanded: every item with its id, text, initial state and the path
 // of popup titles above it.
 struct MenuItemInfo {

@@ -1,6 +1,8 @@
 // The typing-class options that start-up sets, the settings record stores and
 // the menus show: speed, difficulty, hand hints and the selected key set.
 #pragma once
+#include "typing/difficulty.h"
+
 #include <cstdint>
 
 enum class KeySetSource : int32_t { Predefined = 1, UserDefined = 2 };
@@ -10,14 +12,8 @@ struct TypingOptions {
     int32_t savedKeyInterval = 1000;  // the interval a game over restores
     int32_t adaptiveSpeed = 1;        // AdaptiveSpeed: no key timer, points by reaction time
     int32_t difficulty = 1;           // 1 Beginner, 2 General Player, 3 Skilled Player
-    int32_t passThreshold = 60;       // PassThreshold: accuracy needed for the challenge
+    int32_t passThreshold = RulesFor(1).passThreshold;  // PassThreshold: accuracy needed for the challenge
     int32_t showHand = 1;             // ShowHand
     int32_t selectedLevel = 1;        // SelectedLevel: 1..18
     KeySetSource keySetSource = KeySetSource::Predefined;
 };
-
-// The pass threshold that goes with a difficulty (1..3); 60 for any other value.
-constexpr int32_t PassThresholdFor(int32_t difficulty)
-{
-    return difficulty == 2 ? 80 : difficulty == 3 ? 95 : 60;
-}

@@ -67,9 +67,7 @@ void AnnouncePopup::stepReadySetGo(PopupContext& ctx)
     if (m_ticks < Steps.size()) {
         drawLine(canvas, m_ticks, Steps[m_ticks].colour);
         ctx.flush();
-        Sound& sound = m_game.sound();
-        if (sound.soundOn)
-            sound.playNoteOn(Steps[m_ticks].note);
+        m_game.sound().playNoteOn(Steps[m_ticks].note);
     }
     ++m_ticks;
     if (m_ticks > 3)

@@ -27,8 +27,7 @@ std::string_view oneChar(const uint8_t& c) { return {reinterpret_cast<const char
 void Challenge::startChallenge()
 {
     LessonState& lesson = m_game.lesson().state;
-    if (m_game.sound().soundOn)
-        m_game.sound().challengeFanfare();
+    m_game.sound().challengeFanfare();
     m_game.platform().timers.stop(TimerId::Typing);
     lesson.scoreAtLevelStart = lesson.score;
 
@@ -136,8 +135,7 @@ void Challenge::acceptKey(uint8_t ch)
 void Challenge::rejectKey(uint8_t ch)
 {
     Canvas& dc = m_game.window();
-    if (m_game.sound().soundOn)
-        m_game.sound().errorSound();
+    m_game.sound().errorSound();
     m_game.renderer().showMascot(dc, MascotPose::Wrong);
     m_game.lesson().state.mascotWrong = true;
     if (column < RowLength - 1) {

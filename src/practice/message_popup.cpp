@@ -70,7 +70,7 @@ void MessagePopup::paint(PopupContext& ctx)
     ctx.canvas().copyFrom(m_background, 0, 0, m_background.width(), m_background.height(), 0, 0);
     ctx.flush();
     ctx.startTimer(BlinkTimer, 1000);
-    m_game.sound().fanfare();  // needs only an open output: silent at Minimum by its velocity
+    m_game.sound().messageFanfare();
     for (int k = 0; k < SlideFrames; ++k) {
         drawLines(ctx, 200 - SlideStep * k, m_textColour);
         m_game.platform().clock.sleep(FrameMs);

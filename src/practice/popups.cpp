@@ -10,8 +10,7 @@
 
 void Popups::showAnnounce(AnnounceForm form)
 {
-    if (m_game.sound().soundOn)
-        m_game.sound().allNotesOff();
+    m_game.sound().allNotesOff();
     AnnouncePopup popup(m_game, form == AnnounceForm::GameOver ? AnnouncePopup::Form::GameOver
                                                                : AnnouncePopup::Form::ReadySetGo);
     m_game.platform().popups.runModal(popup);

@@ -157,8 +157,7 @@ void TextPractice::react(const TextKeyOutcome& outcome)
             m_game.renderer().showMascot(dc, MascotPose::Normal);
     } else if (outcome.verdict == Verdict::Wrong) {
         m_game.renderer().showMascot(dc, MascotPose::Wrong);
-        if (m_game.sound().soundOn)
-            m_game.sound().errorSound();
+        m_game.sound().errorSound();
     }
     if (outcome.advance == Advance::NextPage)
         page().showLines(dc, run.text, run.line, std::min(PracticeText::LinesPerPage, run.text.lastLine() - run.line + 1));

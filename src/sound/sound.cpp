@@ -34,10 +34,16 @@ Sound::Sound(Game& game) : m_game(game), m_melody(Melodies[0]) {}
 
 MidiOut* Sound::midi() const { return m_game.platform().midi; }
 
-void Sound::allNotesOff()
+void Sound::sendAllNotesOff()
 {
     if (MidiOut* out = midi())
         out->shortMessage(ControlChangeChannel1, AllNotesOffController, 0);
+}
+
+void Sound::allNotesOff()
+{
+    if (soundOn)
+        sendAllNotesOff();
 }
 
 void Sound::playNote(uint8_t status, uint8_t note, uint8_t velocity)
@@ -45,17 +51,23 @@ void Sound::playNote(uint8_t status, uint8_t note, uint8_t velocity)
     MidiOut* out = midi();
     if (!out)
         return;
-    allNotesOff();  // so at most one note sounds at a time
+    sendAllNotesOff();  // so at most one note sounds at a time
     out->shortMessage(status, note, velocity);
 }
 
-void Sound::playNoteOn(int note) { playNote(NoteOnChannel1, uint8_t(note), noteVelocity); }
+void Sound::sendNoteOn(int note) { playNote(NoteOnChannel1, uint8_t(note), noteVelocity); }
+
+void Sound::playNoteOn(int note)
+{
+    if (soundOn)
+        sendNoteOn(note);
+}
 
 void Sound::selectMelody(int level) { m_melody = Melodies[size_t(MelodyIndexForLevel(level))]; }
 
 void Sound::playMelodyNote(int index)
 {
-    if (index < 0 || index >= melodyLength())
+    if (!soundOn || index < 0 || index >= melodyLength())
         return;
     playNoteOn(uint8_t(m_melody[size_t(index)]) + MelodyNoteOffset);
 }
@@ -65,17 +77,43 @@ void Sound::playEffect(std::span<const EffectNote> notes)
     if (!midi())
         return;  // silent, and no pauses either
     for (const EffectNote& n : notes) {
-        playNoteOn(n.note);
+        sendNoteOn(n.note);
         m_game.wait(n.pauseMs);
     }
-    allNotesOff();
+    sendAllNotesOff();
 }
 
-void Sound::errorSound() { playEffect(ErrorSoundNotes); }
-void Sound::logSound() { playEffect(LogSoundNotes); }
-void Sound::tyresSound() { playEffect(TyresSoundNotes); }
-void Sound::fanfare() { playEffect(FanfareNotes); }
-void Sound::challengeFanfare() { playEffect(ChallengeFanfareNotes); }
+void Sound::errorSound()
+{
+    if (soundOn)
+        playEffect(ErrorSoundNotes);
+}
+
+void Sound::logSound()
+{
+    if (soundOn)
+        playEffect(LogSoundNotes);
+}
+
+void Sound::tyresSound()
+{
+    if (soundOn)
+        playEffect(TyresSoundNotes);
+}
+
+void Sound::fanfare()
+{
+    if (soundOn)
+        playEffect(FanfareNotes);
+}
+
+void Sound::challengeFanfare()
+{
+    if (soundOn)
+        playEffect(ChallengeFanfareNotes);
+}
+
+void Sound::messageFanfare() { playEffect(FanfareNotes); }
 
 void Sound::checkVolumeItem(int command)
 {
@@ -91,17 +129,17 @@ void Sound::onCommand(int id)
         return;
     checkVolumeItem(id);
     noteVelocity = row->velocity;
-    soundOn = row->soundOn ? 1 : 0;
+    soundOn = row->soundOn;
     m_game.settings.volume = row->level;
     m_game.saveSettings();
 }
 
 void Sound::applyVolumeSetting(int level)
 {
-    soundOn = 1;
+    soundOn = true;
     const VolumeLevelRow* row = volumeRowForLevel(level);
     checkVolumeItem(row ? row->command : 0);  // an unknown level checks nothing
     noteVelocity = row ? row->velocity : 127;
     if (row)
-        soundOn = row->soundOn ? 1 : 0;
+        soundOn = row->soundOn;
 }

@@ -1,5 +1,7 @@
 // The Sound Volume menu: each item's stored level, note velocity and sound switch.
 #pragma once
+#include "app/command_ids.h"
+
 #include <array>
 #include <cstdint>
 
@@ -11,13 +13,13 @@ struct VolumeLevelRow {
     bool soundOn;
 };
 
-// command  item       level velocity soundOn
+// command             item       level velocity soundOn
 constexpr std::array<VolumeLevelRow, 5> VolumeLevels{{
-    {32848, "Maximum", 4, 127, true},
-    {32849, "High", 3, 96, true},
-    {32850, "Medium", 2, 80, true},
-    {32851, "Low", 1, 56, true},
-    {32852, "Minimum", 0, 0, false},
+    {Cmd::VolumeMaximum, "Maximum", 4, 127, true},
+    {Cmd::VolumeHigh,    "High",    3, 96,  true},
+    {Cmd::VolumeMedium,  "Medium",  2, 80,  true},
+    {Cmd::VolumeLow,     "Low",     1, 56,  true},
+    {Cmd::VolumeMinimum, "Minimum", 0, 0,   false},
 }};
 
-static_assert(VolumeLevels.front().command == 32848 && VolumeLevels.back().command == 32852);
+static_assert(VolumeLevels.front().command == Cmd::VolumeMaximum && VolumeLevels.back().command == Cmd::VolumeMinimum);

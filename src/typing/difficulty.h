@@ -1,7 +1,6 @@
 // The three difficulties: how mistakes are punished and where the challenge puts spaces.
 #pragma once
 #include "app/command_ids.h"
-#include "app/typing_options.h"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +23,7 @@ constexpr DifficultyRules Difficulties[] = {
     {Cmd::GeneralPlayer, "General Player", 2, 80, 3, 5, false, {5, 11, 15, 21, 27, -1, -1}},
     {Cmd::SkilledPlayer, "Skilled Player", 3, 95, 2, 5, true, {11, 22, -1, -1, -1, -1, -1}},
 };
-static_assert(Difficulties[0].passThreshold == PassThresholdFor(1) && Difficulties[1].passThreshold == PassThresholdFor(2) &&
-              Difficulties[2].passThreshold == PassThresholdFor(3));
+static_assert(Difficulties[0].difficulty == 1 && Difficulties[1].difficulty == 2 && Difficulties[2].difficulty == 3);
 
 // The rules of a difficulty 1..3; Beginner's for any other value.
 constexpr const DifficultyRules& RulesFor(int32_t difficulty)

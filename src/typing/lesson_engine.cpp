@@ -66,10 +66,8 @@ void LessonEngine::startLesson()
     state.elapsedTime = 0;
     state.topSpeed = 0;
 
-    if (m_game.sound().soundOn) {
-        m_game.sound().fanfare();
-        m_game.sound().allNotesOff();
-    }
+    m_game.sound().fanfare();
+    m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
     m_game.renderer().redrawLessonStatus();
@@ -159,7 +157,7 @@ void LessonEngine::judgeCorrectKey()
         state.mascotWrong = false;
     }
     Sound& sound = m_game.sound();
-    if (sound.soundOn && sound.melodyLength() > 0)
+    if (sound.melodyLength() > 0)
         sound.playMelodyNote(state.correctCount % sound.melodyLength());
     ++state.correctCount;
     ++m_game.history().correctTotal;
@@ -192,8 +190,7 @@ void LessonEngine::judgeWrongKey(uint8_t ch)
     }
     m_game.renderer().showMascot(m_game.window(), MascotPose::Wrong);
     state.mascotWrong = true;
-    if (m_game.sound().soundOn)
-        m_game.sound().errorSound();
+    m_game.sound().errorSound();
     state.recomputeAccuracy();
     showLessonStatus();
 }
@@ -274,10 +271,8 @@ void LessonEngine::levelTransition()
     }
     state.bonusChallenge = false;
 
-    if (m_game.sound().soundOn) {
-        m_game.sound().fanfare();
-        m_game.sound().allNotesOff();
-    }
+    m_game.sound().fanfare();
+    m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
     shell.lessonOver = false;

@@ -35,8 +35,7 @@ void LessonEngine::gameOverByWrongKeys()
     m_game.abortGame();
     appendToHistory(m_game);
     const bool qualified = m_game.highScores().qualifiesForHighScore(state.score);
-    if (m_game.sound().soundOn)
-        m_game.sound().allNotesOff();
+    m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
     if (m_game.analysis().popUpAfterPractice) {
         Analysis& analysis = m_game.analysis();
@@ -64,8 +63,7 @@ void LessonEngine::gameOverByMissedKeys()
     const bool qualified = m_game.highScores().qualifiesForHighScore(state.score);
     m_game.platform().timers.stop(TimerId::Typing);
     appendToHistory(m_game);
-    if (m_game.sound().soundOn)
-        m_game.sound().allNotesOff();
+    m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
     m_game.repaint();
     endGameFlags(m_game.shell);

@@ -7,18 +7,6 @@
 #include "platform/menus.h"
 #include "typing/difficulty.h"
 
-namespace {
-// command, text, KeyInterval (ms), Adaptive
-constexpr SpeedChoice FixedSpeeds[] = {
-    {Cmd::VerySlow, "Very Slow", 2000, false},
-    {Cmd::Slow, "Slow", 1500, false},
-    {Cmd::Moderate, "Moderate", 1000, false},
-    {Cmd::Fast, "Fast", 750, false},
-    {Cmd::VeryFast, "Very Fast", 500, false},
-    {Cmd::Adaptive, "Adaptive", 0, true},
-};
-}  // namespace
-
 void SpeedOptions::onCommand(int id)
 {
     if (m_game.shell.gameRunning)

@@ -1,15 +1,10 @@
 // Speed, difficulty and hand-hint options of the typing class and their commands.
 #pragma once
+#include "typing/speed_table.h"
+
 #include <cstdint>
 
 class Game;
-
-struct SpeedChoice {
-    int command;
-    const char* text;
-    int32_t keyInterval;  // ms; 0 for Adaptive
-    bool adaptive;
-};
 
 class SpeedOptions {
 public:

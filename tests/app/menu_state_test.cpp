@@ -63,18 +63,22 @@ const MenuCase Cases[] = {
     {"Speed1000",         StoredFile::Written, speed(1000),    {Moderate, L1, Beginner, ShowHand},         1000,    0,       1,    1,   60},
     {"Speed1500",         StoredFile::Written, speed(1500),    {Slow, L1, Beginner, ShowHand},             1500,    0,       1,    1,   60},
     {"Speed2000",         StoredFile::Written, speed(2000),    {VerySlow, L1, Beginner, ShowHand},         2000,    0,       1,    1,   60},
-    {"Speed1",            StoredFile::Written, speed(1),       {UserSpeed, L1, Beginner, ShowHand},        1,       0,       1,    1,   60},
+    {"Speed1",            StoredFile::Written, speed(1),       {UserSpeed, L1, Beginner, ShowHand},        100,     0,       1,    1,   60},
+    {"Speed100",          StoredFile::Written, speed(100),     {UserSpeed, L1, Beginner, ShowHand},        100,     0,       1,    1,   60},
     {"Speed1250",         StoredFile::Written, speed(1250),    {UserSpeed, L1, Beginner, ShowHand},        1250,    0,       1,    1,   60},
-    {"Speed19999",        StoredFile::Written, speed(19999),   {UserSpeed, L1, Beginner, ShowHand},        19999,   0,       1,    1,   60},
-    {"Speed20000",        StoredFile::Written, speed(20000),   {UserSpeed, L1, Beginner, ShowHand},        1000,    0,       1,    1,   60},
-    {"SpeedMinus1",       StoredFile::Written, speed(-1),      {UserSpeed, L1, Beginner, ShowHand},        1000,    0,       1,    1,   60},
+    {"Speed10000",        StoredFile::Written, speed(10000),   {UserSpeed, L1, Beginner, ShowHand},        10000,   0,       1,    1,   60},
+    {"Speed19999",        StoredFile::Written, speed(19999),   {UserSpeed, L1, Beginner, ShowHand},        10000,   0,       1,    1,   60},
+    {"Speed20000",        StoredFile::Written, speed(20000),   {UserSpeed, L1, Beginner, ShowHand},        10000,   0,       1,    1,   60},
+    {"SpeedMinus1",       StoredFile::Written, speed(-1),      {Moderate, L1, Beginner, ShowHand},         1000,    0,       1,    1,   60},
     {"Level0",            StoredFile::Written, level(0),       {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
     {"Level1",            StoredFile::Written, level(1),       {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
     {"Level18",           StoredFile::Written, level(18),      {Adaptive, Level18, Beginner, ShowHand},    0,       1,       18,   1,   60},
     {"Level19",           StoredFile::Written, level(19),      {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
     {"Difficulty2",       StoredFile::Written, difficulty(2),  {Adaptive, L1, GeneralPlayer, ShowHand},    0,       1,       1,    2,   80},
     {"Difficulty3",       StoredFile::Written, difficulty(3),  {Adaptive, L1, SkilledPlayer, ShowHand},    0,       1,       1,    3,   95},
-    {"Difficulty4",       StoredFile::Written, difficulty(4),  {Adaptive, L1, ShowHand},                   0,       1,       1,    1,   60},
+    {"Difficulty4",       StoredFile::Written, difficulty(4),  {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
+    {"Difficulty99",      StoredFile::Written, difficulty(99), {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
+    {"DifficultyMinus1",  StoredFile::Written, difficulty(-1), {Adaptive, L1, Beginner, ShowHand},         0,       1,       1,    1,   60},
     {"HandHidden",        StoredFile::Written, [](SettingsRecord& r) { r.showHand = 0; },
                                                                {Adaptive, L1, Beginner},                   0,       1,       1,    1,   60},
 };
@@ -130,8 +134,8 @@ TEST_F(MenuStateFlags, HundredByteFileLeavesLaterFieldsZero)
     EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{"The file PIMWICK.REC is damaged"});
     EXPECT_TRUE(fp.menus.isChecked(Cmd::Adaptive));
     EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1));
-    EXPECT_FALSE(fp.menus.isChecked(Cmd::Beginner));  // difficulty 0 checks nothing ...
-    EXPECT_EQ(game.options.difficulty, 1);            // ... and Beginner stays in force
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::Beginner));  // difficulty 0: Beginner stays in force ...
+    EXPECT_EQ(game.options.difficulty, 1);           // ... and its item says so
     EXPECT_FALSE(fp.menus.isChecked(Cmd::ShowHand));
     EXPECT_EQ(game.settings.volume, 0);
     EXPECT_EQ(game.settings.highScores[9].score, 0);
@@ -210,7 +214,7 @@ TEST_F(MenuStateFlags, StoredVolumeChecksItsItemWithItsVelocity)
 {
     struct Row {
         int16_t volume;
-        int checkedItem;  // 0: none
+        int checkedItem;
         int velocity, soundOn;
     };
     // clang-format off
@@ -221,7 +225,8 @@ TEST_F(MenuStateFlags, StoredVolumeChecksItsItemWithItsVelocity)
         {2,        Cmd::VolumeMedium,   80,       1},
         {3,        Cmd::VolumeHigh,     96,       1},
         {4,        Cmd::VolumeMaximum,  127,      1},
-        {5,        0,                   127,      1},
+        {5,        Cmd::VolumeMaximum,  127,      1},  // out of range: Maximum's rules, and its item
+        {-1,       Cmd::VolumeMaximum,  127,      1},
     };
     // clang-format on
     for (const Row& row : rows) {

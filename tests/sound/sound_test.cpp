@@ -1,6 +1,7 @@
 // Melodies, effects and volume through the MIDI double.
 #include "sound/sound.h"
 
+#include "app/command_ids.h"
 #include "app/game.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
@@ -115,6 +116,38 @@ TEST_F(SoundTest, EffectsPlayTheirNotesWithBlockingPausesAndEndSilent)
         EXPECT_EQ(fp.clock.sleeps, c.pauses);
         EXPECT_EQ(fp.window.flushes - flushes, int(c.pauses.size())) << "each pause shows the window first";
     }
+}
+
+TEST_F(SoundTest, SwitchedOffEverythingIsSilentButTheMessageFanfare)
+{
+    struct Case {
+        const char* name;
+        void (*play)(Sound&);
+    };
+    const Case silent[] = {
+        {"MelodyNote", [](Sound& s) { s.playMelodyNote(0); }},
+        {"NoteOn", [](Sound& s) { s.playNoteOn(60); }},
+        {"AllNotesOff", [](Sound& s) { s.allNotesOff(); }},
+        {"ErrorSound", [](Sound& s) { s.errorSound(); }},
+        {"LogSound", [](Sound& s) { s.logSound(); }},
+        {"TyresSound", [](Sound& s) { s.tyresSound(); }},
+        {"Fanfare", [](Sound& s) { s.fanfare(); }},
+        {"ChallengeFanfare", [](Sound& s) { s.challengeFanfare(); }},
+    };
+    sound.onCommand(Cmd::VolumeMinimum);
+    for (const Case& c : silent) {
+        SCOPED_TRACE(c.name);
+        fp.midi.messages.clear();
+        fp.clock.sleeps.clear();
+        c.play(sound);
+        EXPECT_TRUE(fp.midi.messages.empty());
+        EXPECT_TRUE(fp.clock.sleeps.empty()) << "no pauses either";
+    }
+    fp.midi.messages.clear();
+    sound.messageFanfare();
+    EXPECT_EQ(notesPlayed(fp.midi), (std::vector<int>{62, 62, 66, 69, 66, 69}));
+    EXPECT_EQ(fp.midi.messages[1], (Message{0x90, 62, 0})) << "silent by its velocity";
+    EXPECT_EQ(fp.midi.messages.back(), AllOff);
 }
 
 TEST_F(SoundTest, VolumeCommandsSetCheckMarkVelocityAndSwitch)

@@ -4,6 +4,7 @@
 #include "doubles/fake_platform.h"
 #include "records/analysis.h"
 #include "records/history.h"
+#include "typing/difficulty.h"
 #include "typing/key_sets.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
@@ -34,7 +35,7 @@ struct LessonFixture {
         game.options.adaptiveSpeed = o.speed == Speed::Adaptive;
         game.options.keyInterval = o.speed == Speed::Adaptive ? 0 : o.keyInterval;
         game.options.difficulty = o.difficulty;
-        game.options.passThreshold = o.difficulty == 1 ? 60 : o.difficulty == 2 ? 80 : 95;
+        game.options.passThreshold = RulesFor(o.difficulty).passThreshold;
         if (o.userKeys) {
             game.options.keySetSource = KeySetSource::UserDefined;
             game.keySets().pool.setText(o.userKeys);
