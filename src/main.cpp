@@ -136,7 +136,8 @@ int main(int argc, char** argv)
     for (const Accelerator& a : Accelerators())
         window.addAccelerator(a.letter, a.id);
 
-    game.startUp();
+    if (!game.startUp())
+        return 1;
     game.createWindow();
     window.show();
     window.centreOnScreen(game.shell.screenWidth, game.shell.screenHeight);

@@ -1,6 +1,10 @@
 // Game: construction of every subsystem, event dispatch by mode, and the shell operations.
 #include "app/game.h"
 
+#include "app/dialogs.h"
+#include "platform/dialog_set.h"
+#include "records/class_history_dialog_port.h"
+#include "records/user_dialogs.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
@@ -27,6 +31,7 @@
 
 Game::Game(Platform& platform)
     : m_platform(platform),
+      m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
@@ -40,14 +45,15 @@ Game::Game(Platform& platform)
       m_pictureFonts(std::make_unique<PictureFonts>(*this)),
       m_customTags(std::make_unique<CustomTags>(*this)),
       m_customBackgrounds(std::make_unique<CustomBackgrounds>(*this)),
-      m_users(std::make_unique<Users>(*this)),
-      m_history(std::make_unique<History>(*this)),
+      m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
+                                      platform.files)),
+      m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
+                                          platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files)),
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
-      m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus)),
-      m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts))
+      m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {
     BuildBuiltInLayout(keyMap);
 }

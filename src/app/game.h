@@ -42,7 +42,8 @@ public:
 
     // Start-up: the steps before the main window shows (settings, title, maps,
     // pictures, user), then the window-creation steps (fonts, sprites, menus).
-    void startUp();
+    // False when the program cannot go on and must end.
+    bool startUp();
     void createWindow();
 
     // Events of the main window, in client coordinates and 8-bit character codes.
@@ -81,6 +82,10 @@ public:
     // Help menu: the About box in its staying-open form, and the help document.
     void showAboutBox();
     void showHelp();
+    // The "&User" menu, and the game's record in the current user's history.
+    void userCommand(int id);
+    void viewClassHistory();
+    void recordGameInHistory();
     static bool hasRoute(int commandId);  // whether a command reaches a handler
     // The screen of the current mode drawn again on the window.
     void fullRedraw();
@@ -126,6 +131,7 @@ private:
     void applyBackgroundSetting();
 
     Platform& m_platform;
+    std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
@@ -146,5 +152,4 @@ private:
     std::unique_ptr<Sound> m_sound;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<DisplayOptions> m_displayOptions;
-    std::unique_ptr<RecordFiles> m_recordFiles;
 };

@@ -25,7 +25,7 @@
 #include <array>
 #include <utility>
 
-void Game::startUp()
+bool Game::startUp()
 {
     // The dialogs' grey and the program directory are the platform's, set before this.
     keyMap.charIndexBase = 32;
@@ -50,7 +50,7 @@ void Game::startUp()
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    users().selectUserAtStartup();
+    return users().selectUserAtStartup() == UsersOutcome::Continue;
 }
 
 void Game::createWindow()

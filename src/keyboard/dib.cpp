@@ -12,8 +12,10 @@
 
 namespace {
 constexpr size_t FileHeaderSize = 14;
-constexpr int MaxSide = 16384;
-constexpr int64_t MaxPixels = 32 * 1024 * 1024;
+// One run-length pair (two bytes) gives at most 255 pixels: a picture that
+// claims more pixels than its encoded bytes can give is refused before its
+// image is allocated.
+constexpr int64_t MaxPixelsPerRleByte = 128;
 // A hostile colour count is capped so that sizes computed from it cannot overflow.
 constexpr uint32_t MaxColourCount = 1u << 24;
 
@@ -52,11 +54,12 @@ bool depthAndCompressionAgree(const DibHeader& h)
 // True when every size in the header agrees with the block it sits in.
 bool headerIsSound(const PackedDib& dib, const DibHeader& h)
 {
-    if (h.planes != 1 || h.width < 1 || h.width > MaxSide || h.height == 0 || h.height < -MaxSide ||
-        h.height > MaxSide)
+    // Nothing the game shows is larger than the play field, so nothing larger is decoded.
+    if (h.planes != 1 || h.width < 1 || h.width > MaxPictureWidth || h.height == 0 ||
+        h.height < -MaxPictureHeight || h.height > MaxPictureHeight)
         return false;
     int rows = h.height < 0 ? -h.height : h.height;
-    if (int64_t(h.width) * rows > MaxPixels || !depthAndCompressionAgree(h))
+    if (!depthAndCompressionAgree(h))
         return false;
     if (!h.isCore() && h.colorsUsed > (h.bitCount <= 8 ? (1u << h.bitCount) : 256u))
         return false;
@@ -65,7 +68,8 @@ bool headerIsSound(const PackedDib& dib, const DibHeader& h)
         return false;
     size_t available = dib.bytes.size() - start;
     if (h.compression == DibCompression::Rle8 || h.compression == DibCompression::Rle4)
-        return h.sizeImage > 0 && h.sizeImage <= available;
+        return h.sizeImage > 0 && h.sizeImage <= available &&
+               int64_t(h.width) * rows <= int64_t(h.sizeImage) * MaxPixelsPerRleByte;
     return uint64_t(rowStride(h.width, h.bitCount)) * uint64_t(rows) <= available;
 }
 
@@ -139,7 +143,7 @@ PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes)
 
 PackedDib ReadDibFile(Files& files, const std::string& path)
 {
-    FileRead data = files.read(path);
+    FileRead data = files.read(path, MaxBitmapFileBytes);
     return data.ok() ? ReadDibFile(data.bytes) : PackedDib{};
 }
 

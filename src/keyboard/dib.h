@@ -49,6 +49,13 @@ constexpr uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3;
 // for the size it announces or the size is neither header form.
 std::optional<DibHeader> ReadDibHeader(const PackedDib& dib);
 
+// The largest picture any role uses: the play field. Larger ones are refused
+// before any memory is taken for their pixels; so is a file larger than such
+// a picture can be.
+inline constexpr int MaxPictureWidth = 640;
+inline constexpr int MaxPictureHeight = 450;
+inline constexpr size_t MaxBitmapFileBytes = 2 * 1024 * 1024;
+
 // A ".bmp"/".dib"/".pfn" file: the 14-byte file header ("BM") and the packed DIB.
 // Empty when the data is shorter than 14 bytes or does not start with "BM".
 // As the file is read into a block of the file's length, the block ends in 14 zero bytes.

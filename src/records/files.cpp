@@ -214,15 +214,18 @@ bool Files::opensForReading(const std::string& path)
     return fd >= 0;
 }
 
-FileError Files::save(const std::string& path, const Bytes& data)
+FileError Files::save(const std::string& path, const Bytes& data, Links links)
 {
-    std::string target;
-    if (FileError e = followLinks(path, target); e != FileError::None)
-        return e;
+    std::string target = path;
+    if (links == Links::Follow)
+        if (FileError e = followLinks(path, target); e != FileError::None)
+            return e;
     struct stat old {};
-    bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
+    bool exists = ::lstat(target.c_str(), &old) == 0;
+    bool link = exists && S_ISLNK(old.st_mode);  // only when links are replaced
+    if (exists && !link && !S_ISREG(old.st_mode))
         return FileError::NotAFile;
+    bool replacing = exists && !link;
 
     std::string temporary;
     int fd = -1;

@@ -51,7 +51,10 @@ public:
     // replaced in the target's own folder, so the link stays. A failed save
     // leaves the old file as it was and no temporary behind. The path is used
     // as given (no case lookup): resolve fixed names first.
-    FileError save(const std::string& path, const Bytes& data);
+    // Links::Replace renames over the name itself instead: a link planted
+    // there is replaced by the file, and nothing is written through it.
+    enum class Links { Follow, Replace };
+    FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow);
 
     // Removes the temporaries of our own save pattern ("NAME.tmp-XXXXXX") in a
     // folder that were last written before the given time; returns how many.

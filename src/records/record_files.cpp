@@ -21,14 +21,14 @@ LoadedRecord RecordFiles::load(const std::string& name, size_t maxBytes)
     return {RecordLoad::Unreadable, {}};
 }
 
-bool RecordFiles::save(const std::string& name, const Bytes& data)
+bool RecordFiles::save(const std::string& name, const Bytes& data, Files::Links links)
 {
     if (isBlocked(name)) {
         if (m_refusalShown.insert(name).second)
             m_prompts.message(NotSavedOverMessage(name), PromptIcon::Exclamation);
         return false;
     }
-    FileError error = m_files.save(FindFileIgnoringCase(".", name), data);
+    FileError error = m_files.save(FindFileIgnoringCase(".", name), data, links);
     if (error == FileError::None)
         return true;
     m_prompts.message(FileErrorMessage(error, name), PromptIcon::Exclamation);

@@ -37,7 +37,7 @@ public:
     // Replaces the file atomically; true on success. A failure shows the
     // file-error message. A blocked file is left alone: the first refused save
     // says so once, later ones return false silently.
-    bool save(const std::string& name, const Bytes& data);
+    bool save(const std::string& name, const Bytes& data, Files::Links links = Files::Links::Follow);
 
     bool isBlocked(const std::string& name) const { return m_blocked.count(name) != 0; }
 

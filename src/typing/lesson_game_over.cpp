@@ -3,20 +3,12 @@
 #include "platform/timers.h"
 #include "practice/popups.h"
 #include "records/analysis.h"
-#include "records/history.h"
-#include "records/users.h"
 #include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/lesson_engine.h"
 
 namespace {
-void appendToHistory(Game& game)
-{
-    if (game.users().currentUserName.empty())
-        return;
-    game.history().buildHistoryRecord();
-    game.history().appendHistoryRecord();
-}
+void appendToHistory(Game& game) { game.recordGameInHistory(); }
 
 void endGameFlags(ShellState& shell)
 {

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/settings_file.h"
 #include "doubles/fake_platform.h"
+#include "doubles/user_list_in_place.h"
 #include "doubles/work_directory.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_tags.h"
@@ -89,6 +90,7 @@ void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 class MenuStateFromRecord : public ::testing::TestWithParam<MenuCase> {
 protected:
     ScopedWorkDirectory dir;
+    UserListInPlace users;
     FakePlatform fp;
     Game game{fp.platform};
 };
@@ -123,6 +125,7 @@ protected:
         game.createWindow();
     }
     ScopedWorkDirectory dir;
+    UserListInPlace users;
     FakePlatform fp;
     Game game{fp.platform};
 };

@@ -5,7 +5,7 @@
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
 #include "platform/report_dialog.h"
-#include "records/user_dialog.h"
+#include "doubles/fake_record_dialogs.h"
 
 #include <deque>
 #include <optional>
@@ -62,34 +62,14 @@ public:
     std::vector<ReportContent> shown;
 };
 
-// Offers the scripted fields to the rules one after another, as a learner who
-// retries after a refusal; cancels when the script runs out.
-class FakeUserDialog : public UserDialog {
-public:
-    bool run(UserDialogKind kind, UserDialogRules& rules) override
-    {
-        kinds.push_back(kind);
-        listed.push_back(rules.names());
-        while (!attempts.empty()) {
-            UserFields fields = attempts.front();
-            attempts.pop_front();
-            if (rules.confirm(fields))
-                return true;
-        }
-        return false;
-    }
-    std::deque<UserFields> attempts;
-    std::vector<UserDialogKind> kinds;
-    std::vector<std::vector<std::string>> listed;  // the names box's contents at each opening
-};
-
 struct FakeDialogSet {
     FakeDialogSet()
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
-        set.provide<UserDialog>(user);
+        set.provide<UserDialogs>(users);
+        set.provide<HistoryDialogs>(history);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -97,6 +77,7 @@ struct FakeDialogSet {
     FakeListDialog list;
     FakeNameEntryDialog nameEntry;
     FakeReportDialog report;
-    FakeUserDialog user;
+    FakeUserDialogs users;
+    FakeHistoryDialogs history;
     DialogSet set;
 };

@@ -338,3 +338,56 @@ TEST(DibFile, PicturesWrittenByImageMagickInBothHeaderForms)
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(DibBounds, NothingLargerThanThePlayFieldOrThanItsRunsCanGiveIsDecoded)
+{
+    auto rle8 = [](int width, int height, const Bytes& stream) {
+        DibFixture f;
+        f.width = 1, f.height = 1, f.bits = 8;
+        f.palette = FourColours;
+        PackedDib dib = MakeDib(f);
+        dib.bytes.resize(DibBits(dib));
+        dib.bytes.insert(dib.bytes.end(), stream.begin(), stream.end());
+        put32(dib.bytes, 4, uint32_t(width));
+        put32(dib.bytes, 8, uint32_t(height));
+        put32(dib.bytes, 16, 1);
+        put32(dib.bytes, 20, uint32_t(stream.size()));
+        return dib;
+    };
+    auto plain = [](int width, int height) {
+        DibFixture f;
+        f.width = width, f.height = std::abs(height), f.bits = 8, f.topDown = height < 0;
+        f.palette = FourColours;
+        f.pixel = [](int x, int) { return uint32_t(x % 4); };
+        return MakeDib(f);
+    };
+    Bytes solidRows;  // every row three runs of colour 1, then end of line
+    for (int y = 0; y < 450; ++y)
+        solidRows.insert(solidRows.end(), {255, 1, 255, 1, 130, 1, 0, 0});
+    solidRows.insert(solidRows.end(), {0, 1});
+
+    struct Case {
+        const char* what;
+        PackedDib dib;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"the play field's size", plain(640, 450), true},
+        {"one column wider", plain(641, 1), false},
+        {"one row taller", plain(1, 451), false},
+        {"one row taller, top down", plain(1, -451), false},
+        {"1 KB of runs claiming 8192 x 4096", rle8(8192, 4096, Bytes(1024, 0)), false},
+        {"runs that cannot fill 640 x 450", rle8(640, 450, Bytes(2000, 0)), false},
+        {"runs that fill 640 x 450", rle8(640, 450, solidRows), true},
+    };
+    for (const Case& c : cases) {
+        std::optional<QImage> image = DecodeDib(c.dib);
+        EXPECT_EQ(image.has_value(), c.decodes) << c.what;
+        if (image) {
+            EXPECT_EQ(image->size(), QSize(DibWidth(c.dib), DibHeight(c.dib))) << c.what;
+        }
+    }
+    std::optional<QImage> solid = DecodeDib(rle8(640, 450, solidRows));
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->pixel(639, 449), qRgb(200, 0, 0));
+}

@@ -7,7 +7,6 @@
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_report_dialog.h"
-#include "platform/qt/qt_user_dialog.h"
 
 #include <QApplication>
 #include <cmath>
@@ -212,49 +211,4 @@ TEST(QtReportDialog, ShowsFiguresAndLinesAndReturnsTheButtonAndCheckBox)
     EXPECT_FALSE(answer.checked);  // the caller decides what Escape keeps
 }
 
-class ScriptedRules : public UserDialogRules {
-public:
-    std::vector<std::string> names() override { return {"Ann", "Pim_wick"}; }
-    bool confirm(const UserFields& f) override
-    {
-        seen.push_back(f);
-        return f.password == "right";
-    }
-    std::vector<UserFields> seen;
-};
-
-TEST(QtUserDialog, ListsTheNamesAndClosesOnlyWhenTheRulesAgree)
-{
-    ScriptedRules rules;
-    UserDialogWindow dialog(nullptr, UserDialogKind::Select, rules);
-    EXPECT_EQ(dialog.windowTitle(), "Select User");
-    ASSERT_EQ(dialog.nameBox()->count(), 2);
-    EXPECT_EQ(dialog.nameBox()->itemText(1), "Pim_wick");
-    EXPECT_EQ(dialog.fileName(), nullptr);
-    dialog.show();
-    dialog.nameBox()->setCurrentText("Ann");
-    dialog.password()->setText("wrong");
-    dialog.accept();
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.password()->setText("right");
-    dialog.accept();
-    EXPECT_FALSE(dialog.isVisible());
-    ASSERT_EQ(rules.seen.size(), 2u);
-    EXPECT_EQ(rules.seen[0].name, "Ann");
-    EXPECT_EQ(rules.seen[0].password, "wrong");
-}
-
-TEST(QtUserDialog, AddingAsksForAFileNameAndDeletingOffersTheHistory)
-{
-    ScriptedRules rules;
-    UserDialogWindow add(nullptr, UserDialogKind::Add, rules);
-    EXPECT_EQ(add.nameBox()->count(), 0);
-    ASSERT_NE(add.fileName(), nullptr);
-    add.fileName()->setText("ann.usr");
-    EXPECT_EQ(add.fields().fileName, "ann.usr");
-    UserDialogWindow remove(nullptr, UserDialogKind::Delete, rules);
-    ASSERT_NE(remove.deleteHistory(), nullptr);
-    remove.deleteHistory()->setChecked(true);
-    EXPECT_TRUE(remove.fields().deleteHistory);
-}
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/qt/qt_list_dialog.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_report_dialog.h"
-#include "platform/qt/qt_user_dialog.h"
+#include "platform/qt/qt_user_dialogs.h"
 
 class QWidget;
 
@@ -22,12 +22,13 @@ private:
 
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
-    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), user(parent)
+    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), users(parent), history(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
-        set.provide<UserDialog>(user);
+        set.provide<UserDialogs>(users);
+        set.provide<HistoryDialogs>(history);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -35,6 +36,7 @@ struct QtDialogSet {
     QtListDialog list;
     QtNameEntryDialog nameEntry;
     QtReportDialog report;
-    QtUserDialog user;
+    QtUserDialogs users;
+    QtHistoryDialogs history;
     DialogSet set;
 };

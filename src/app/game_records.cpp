@@ -1,0 +1,45 @@
+// Game: the "&User" menu and the history record of a finished game, where the
+// users and history subsystems meet the rest of the state.
+#include "app/game.h"
+
+#include "keyboard/picture_fonts.h"
+#include "records/analysis.h"
+#include "records/class_history_dialog_port.h"
+#include "records/build_history_record.h"
+#include "records/history.h"
+#include "records/users.h"
+#include "typing/key_sets.h"
+#include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
+
+void Game::userCommand(int id)
+{
+    if (shell.gameRunning)
+        abortGame();
+    users().onCommand(id);
+}
+
+void Game::viewClassHistory()
+{
+    if (shell.gameRunning)
+        abortGame();
+    ClassHistoryLook look{renderer().fonts.list, pictureFonts().pictureFontActive ? &pictureFonts() : nullptr};
+    history().viewClassHistory(look, shell.programDirectory);
+}
+
+void Game::recordGameInHistory()
+{
+    if (users().currentUser.empty())
+        return;
+    GameSummary game;
+    game.end = m_platform.clock.localTime();
+    game.predefinedLevels = options.keySetSource == KeySetSource::Predefined;
+    game.selectedLevel = options.selectedLevel;
+    game.currentLevel = lesson().state.currentLevel;
+    game.keyPool = keySets().pool.text();
+    game.lessonWpm = int32_t(lesson().state.lessonWpm);
+    game.targets = uint32_t(history().presentedTotal);
+    game.correct = uint32_t(history().correctTotal);
+    game.topErrors = analysis().computeErrorRates(int(game.keyPool.size()));
+    history().appendHistoryRecord(BuildHistoryRecord(game));
+}

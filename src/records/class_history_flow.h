@@ -1,0 +1,42 @@
+// The work behind "Class History": the listing, its order, exports and print.
+#pragma once
+#include "records/class_history_dialog_port.h"
+
+class Files;
+class Prompts;
+
+class ClassHistoryFlow : public ClassHistorySession {
+public:
+    ClassHistoryFlow(std::string userName, std::vector<HistoryRecord> newestFirst, bool pictureFontActive,
+                     Prompts& prompts, Files& files, std::string startDirectory)
+        : m_userName(std::move(userName)), m_listing(std::move(newestFirst)), m_pictureFontActive(pictureFontActive),
+          m_prompts(prompts), m_files(files), m_startDirectory(std::move(startDirectory)) {}
+
+    std::string userName() const override { return m_userName; }
+    std::vector<std::string> lines() const override { return m_listing.lines(); }
+    void sortBy(HistoryListing::Column column) override { m_listing.sortBy(column); }
+    void print() override;
+    void exportText() override;
+    void exportCsv() override;
+
+    const HistoryListing& listing() const { return m_listing; }
+
+private:
+    void save(const std::string& path, const std::string& contents);
+
+    std::string m_userName;
+    HistoryListing m_listing;
+    bool m_pictureFontActive;
+    Prompts& m_prompts;
+    Files& m_files;
+    std::string m_startDirectory;
+};
+
+namespace HistoryText {
+inline constexpr char PictureFontExport[] =
+    "You are using Picture Font.  The \"Export Text\" can not export the picture font information.  Do you still "
+    "want to continue?";
+inline constexpr char ExportFilter[] = "Text Files (*.txt) | *.txt | All Files (*.*) | *.* ||";
+inline constexpr char CsvFilter[] = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||";
+inline constexpr char ExportFailed[] = "The class history could not be exported. %s";
+}  // namespace HistoryText
