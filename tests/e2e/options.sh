@@ -48,7 +48,6 @@ export PULSE_SERVER="unix:$tmp/no-such-socket"
 : >"$tmp/no-alsa.conf"
 export ALSA_CONFIG_PATH="$tmp/no-alsa.conf"
 shipped=(us_eng.kmp Num_pad.kmp NUM_PAD.BMP PIMWICK.HLP)
-message_box_seen() { grep -qx "Pimwick" "$tmp/answered"; }
 
 # --data-dir with a new folder, two levels deep, and one of Qt's own options
 # (-name sets the window's class instance) passed on to Qt.
@@ -93,20 +92,38 @@ wait "$pid" || status=$?
 [[ $seen != *"$title"* ]] || fail "impossible data folder: the main window opened"
 echo "ok: --data-dir IMPOSSIBLE -> a message box, then status 2"
 
-# --no-sound: no MIDI message. First the same start without it, which must
-# complain here; on a machine where it does not, this case proves nothing.
-program_args=(--data-dir "$tmp/sound")
-start_program
-if message_box_seen; then
+# --no-sound: no MIDI message. Each start in a fresh folder; every message box
+# on the way is read (Ctrl+C copies a message box's text) before it is answered.
+# The plain start must complain about the MIDI output here, else this case
+# proves nothing; the one with --no-sound must not.
+midi_messages() {  # midi_messages FOLDER [OPTION]: prints the MIDI messages shown
+  "$program" "$@" >"$tmp/log" 2>&1 &
+  app_pid=$!
+  : >"$tmp/messages"
+  local deadline=$((SECONDS + 40)) w
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && break
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" --name '^Pimwick$' 2>/dev/null || true); do
+      xdotool windowfocus --sync "$w" key ctrl+c 2>/dev/null || true
+      sleep 0.2
+      { xclip -selection clipboard -o 2>/dev/null || true; echo; } >>"$tmp/messages"
+      xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+    done
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+      xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+    done
+    sleep 0.5
+  done
   stop_program
-  program_args=(--no-sound --data-dir "$tmp/silent")
-  start_program
-  message_box_seen && fail "--no-sound still showed a message box"
-  stop_program
-  echo "ok: --no-sound shows no MIDI message where the plain start shows one"
-else
-  stop_program
+  grep -i "midi" "$tmp/messages" || true
+}
+require_tools xclip
+[ -n "$(midi_messages --data-dir "$tmp/sound")" ] || {
   echo "SKIP: this machine plays sound without complaint, so --no-sound has no message to hide"
   exit 77
-fi
+}
+silent=$(midi_messages --no-sound --data-dir "$tmp/silent")
+[ -z "$silent" ] || fail "--no-sound still showed: $silent"
+echo "ok: --no-sound shows no MIDI message where the plain start shows one"
 echo "PASS"
