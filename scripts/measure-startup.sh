@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # First window and memory of the game against a bare Qt 6 window, started
 # alternately in one run on one Xvfb display, with a PulseAudio server of our
-# own on a null sink unless --no-server. Medians of the rounds.
-# usage: scripts/measure-startup.sh PATH-TO-PIMWICK [ROUNDS] [--no-server]
+# own on a null sink unless --no-server. Medians of the rounds. Several game
+# builds (say, before and after a change) take turns in the same rounds.
+# usage: scripts/measure-startup.sh [--rounds N] [--no-server] PATH-TO-PIMWICK...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$(realpath "${1:?usage: measure-startup.sh PATH-TO-PIMWICK [ROUNDS] [--no-server]}")
-rounds=${2:-10}
-server=1; [ "${3:-}" = "--no-server" ] && server=0
+rounds=10
+server=1
+programs=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --no-server) server=0; shift ;;
+    *) programs+=("$(realpath "$1")"); shift ;;
+  esac
+done
+[ ${#programs[@]} -gt 0 ] || { echo "usage: measure-startup.sh [--rounds N] [--no-server] PATH-TO-PIMWICK..."; exit 2; }
 title="Welcome to Pimwick's Razire Vadid  "
 source "$here/../tests/e2e/lib/session.bash"
 require_tools Xvfb xdotool xev stdbuf pkg-config bc
@@ -59,22 +68,25 @@ memory_kib() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-: >"$tmp/game.ms"; : >"$tmp/bare.ms"; : >"$tmp/game.mem"; : >"$tmp/bare.mem"
+:>"$tmp/bare.ms"; :>"$tmp/bare.mem"
+for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; done
 for round in $(seq "$rounds"); do
-  rm -rf "$XDG_DATA_HOME"
-  first_map_ms "$program" >>"$tmp/game.ms"
-  game_pid=$app_pid
-  deadline=$((SECONDS + 30))
-  until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || fail "the main window did not show"
-    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true); do
-      xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+  for i in "${!programs[@]}"; do
+    rm -rf "$XDG_DATA_HOME"
+    first_map_ms "${programs[$i]}" >>"$tmp/game$i.ms"
+    game_pid=$app_pid
+    deadline=$((SECONDS + 30))
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+      [ $SECONDS -lt $deadline ] || fail "the main window did not show"
+      for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true); do
+        xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+      done
+      sleep 0.3
     done
-    sleep 0.3
+    sleep 2
+    memory_kib "$game_pid" >>"$tmp/game$i.mem"
+    kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
   done
-  sleep 2
-  memory_kib "$game_pid" >>"$tmp/game.mem"
-  kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
 
   first_map_ms "$bare" >>"$tmp/bare.ms"
   bare_pid=$app_pid
@@ -84,11 +96,15 @@ for round in $(seq "$rounds"); do
 done
 app_pid=""
 
-game_ms=$(median <"$tmp/game.ms"); bare_ms=$(median <"$tmp/bare.ms")
-echo "first window (median of $rounds, sound server: $([ $server = 1 ] && echo yes || echo no))"
-printf "  game %s ms, bare Qt window %s ms, ratio %.2f\n" "$game_ms" "$bare_ms" "$(echo "$game_ms / $bare_ms" | bc -l)"
-for col in 1 2 3; do
-  name=$(echo "RSS PSS USS" | cut -d' ' -f$col)
-  g=$(cut -d' ' -f$col "$tmp/game.mem" | median); b=$(cut -d' ' -f$col "$tmp/bare.mem" | median)
-  printf "  %s at the idle main window: game %.1f MiB, bare %.1f MiB\n" "$name" "$(echo "$g / 1024" | bc -l)" "$(echo "$b / 1024" | bc -l)"
-done
+mib() { echo "scale=1; $1 / 1024" | bc; }
+report() {  # name, ms file, mem file
+  local ms rss pss uss
+  ms=$(median <"$2")
+  rss=$(cut -d' ' -f1 "$3" | median); pss=$(cut -d' ' -f2 "$3" | median); uss=$(cut -d' ' -f3 "$3" | median)
+  printf "%-40s %8s ms %6.2f x %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")"
+}
+bare_ms=$(median <"$tmp/bare.ms")
+echo "first window and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no)"
+printf "%-40s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
+report "bare Qt window" "$tmp/bare.ms" "$tmp/bare.mem"
+for i in "${!programs[@]}"; do report "$(printf %s "${programs[$i]}" | tail -c 40)" "$tmp/game$i.ms" "$tmp/game$i.mem"; done

@@ -48,11 +48,12 @@ Game::Game(Platform& platform)
       m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
                                       platform.files)),
       m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
-                                          platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files)),
+                                          platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files,
+                                          platform.printer)),
       m_analysis(std::make_unique<Analysis>(*this)),
       m_highScores(std::make_unique<HighScores>(*this)),
       m_sound(std::make_unique<Sound>(*this)),
-      m_keyMapEditor(std::make_unique<KeyMapEditor>(*this)),
+      m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {
     BuildBuiltInLayout(keyMap);

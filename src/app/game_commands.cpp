@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/key_map_editor_commands.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/display_options.h"
@@ -55,7 +56,7 @@ constexpr Route Routes[] = {
     {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
     {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
     {Cmd::LoadBackground,            Cmd::BackgroundAsDefault,        [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
-    {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int id) { g.keyMapEditor().onCommand(id); }},
+    {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { CreateKeyMap(g); }},
     {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game&, int) {}},
     {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game&, int) {}},
     {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int id) { g.customTags().onCommand(id); }},

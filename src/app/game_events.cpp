@@ -2,6 +2,7 @@
 #include "app/game.h"
 
 #include "app/fixed_names.h"
+#include "app/key_map_editor_commands.h"
 #include "app/play_field_buttons.h"
 #include "keyboard/background.h"
 #include "keyboard/display_options.h"
@@ -18,6 +19,9 @@
 
 void Game::onChar(uint8_t ch)
 {
+    constexpr uint8_t CtrlZ = 26;
+    if (ch == CtrlZ && !shell.gameRunning && keyMapEditor().undoDrag())
+        return;
     switch (shell.gameMode) {
     case GameMode::TypingClass: lesson().judgeKey(ch); break;
     case GameMode::SpeedChallenge: challenge().judgeChallengeKey(ch); break;
@@ -42,7 +46,7 @@ void Game::onTimer(TimerId id)
 void Game::onMouseDown(int x, int y)
 {
     if (keyMapEditor().keyMapCreation) {
-        keyMapEditor().onMouseDown(x, y);
+        KeyMapEditorMouseDown(*this, x, y);
         return;
     }
     std::optional<PlayFieldButton> button = ButtonAt(x, y);
@@ -54,13 +58,13 @@ void Game::onMouseDown(int x, int y)
         togglePause();
 }
 
-void Game::onMouseMove(int x, int y) { keyMapEditor().onMouseMove(x, y); }
-void Game::onMouseUp(int x, int y) { keyMapEditor().onMouseUp(x, y); }
+void Game::onMouseMove(int x, int y) { keyMapEditor().mouseMove(x, y); }
+void Game::onMouseUp(int x, int y) { keyMapEditor().mouseUp(x, y); }
 
 void Game::onDoubleClick(int x, int y)
 {
     if (shell.gameMode != GameMode::RacingGame)
-        keyMapEditor().onDoubleClick(x, y);
+        KeyMapEditorDoubleClick(*this, x, y);
 }
 
 namespace {
@@ -81,8 +85,15 @@ void Game::onPaint(Rect update)
         background().paintBackground();
         shell.firstPaint = false;
     }
+    // The race and a running practice draw on the window only: a paint shows them again.
+    if (shell.gameMode == GameMode::RacingGame) {
+        racing().fullRedraw();
+        return;
+    }
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
+    if (shell.gameRunning && shell.screenMode == GameMode::TextPractice)
+        textPractice().drawPracticeScreen(window());
 }
 
 void Game::onActivate() { repaint(); }

@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "practice/popups.h"
 #include "practice/text_practice.h"
+#include "racing/racing_game.h"
 #include "records/analysis.h"
 #include "records/users.h"
 #include "records/files.h"
@@ -59,6 +60,7 @@ void Game::createWindow()
     shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
+    racing().loadPictures();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
     customTags().loadTagColours();

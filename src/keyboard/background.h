@@ -32,5 +32,4 @@ public:
 
 private:
     Game& m_game;
-    std::optional<QImage> m_defaultPicture;  // decoded once: it never changes
 };

@@ -54,6 +54,7 @@ struct KeyboardLayoutMap {
     int16_t lastKeyIndex = -1;
     int mapFileLoaded = 0;
     int mapUsesPictureFont = 0;
+    int announcedKeyCount = 0;  // what the last map file read announced, before the cap
     uint8_t charIndexBase = 32;
     std::string currentMapPath;  // at most 127 bytes, as its 128-byte slot
     std::array<KeyLookupRecord, 256> keyLookup{};

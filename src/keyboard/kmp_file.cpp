@@ -60,6 +60,7 @@ KmpReadResult ReadKmp(const Bytes& file, KmpHeader& header, std::array<KeyMapEnt
     std::copy_n(file.begin(), result.headerBytesRead, header.bytes.begin());
 
     // A file may announce up to 255 keys; only the first MaxKeys have a place.
+    result.announcedKeys = header.keyCount();
     int wanted = std::min<int>(header.keyCount(), MaxKeys);
     header.setKeyCount(uint8_t(wanted));
     ByteReader in(file);
@@ -97,7 +98,7 @@ Bytes SerializeKmp(const KeyboardLayoutMap& map)
 
 bool ApplyStartupMapBytes(KeyboardLayoutMap& map, const Bytes& file)
 {
-    ReadKmp(file, map.header, map.entries);
+    map.announcedKeyCount = ReadKmp(file, map.header, map.entries).announcedKeys;
     map.lastKeyIndex = int16_t(map.keyCount() - 1);
     map.mapFileLoaded = 1;
     map.charIndexBase = 0;
@@ -123,7 +124,7 @@ void ClampKeyMapEntry(KeyMapEntry& e)
 
 void ApplyMapFileBytes(KeyboardLayoutMap& map, const Bytes& file)
 {
-    ReadKmp(file, map.header, map.entries);
+    map.announcedKeyCount = ReadKmp(file, map.header, map.entries).announcedKeys;
     map.mapFileLoaded = 1;
     map.charIndexBase = 0;
     map.lastKeyIndex = int16_t(map.keyCount() - 1);

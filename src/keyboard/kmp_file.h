@@ -19,6 +19,7 @@ bool KmpHasMagic(const KmpHeader& header);
 struct KmpReadResult {
     int headerBytesRead = 0;  // 52 unless the file is shorter
     int entriesRead = 0;      // whole 10-byte records read into entries
+    int announcedKeys = 0;    // the key count the header gave, before the cap
 };
 
 // Reads a file's bytes over the given header and entries, as reading a file into

@@ -94,9 +94,11 @@ void AboutBox::click(PopupContext& ctx, int x, int y)
     ctx.close();
 }
 
+std::string AboutBox::homePage() { return PIMWICK_HOME_PAGE; }  // set when the program is configured
+
 void AboutBox::openHomePage()
 {
-    const std::string url = PIMWICK_HOME_PAGE;
+    const std::string url = homePage();
     std::error_code ec;
     if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
         std::string html = HomePageHtml(url);

@@ -27,6 +27,7 @@ public:
     void click(PopupContext& ctx, int x, int y) override;
     void key(PopupContext&, uint8_t) override {}
 
+    static std::string homePage();
     static bool inLinkArea(int x, int y) { return x > 5 && x < 310 && y > 202 && y < 215; }
 
 private:

@@ -1,5 +1,9 @@
 // The racing game: the mascot against a rival over a course of obstacles.
 #pragma once
+#include "racing/race_scene.h"
+#include "platform/timers.h"
+#include "racing/race_sprites.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,16 +11,33 @@ class Game;
 
 class RacingGame {
 public:
+    static constexpr TimerId TickTimer = TimerId::Race;
+    static constexpr int TickMs = 50;
+    static constexpr int MaxEntryLevel = 8;
+
     explicit RacingGame(Game& game) : m_game(game) {}
+    void loadPictures();  // at window creation
     void enter();
     void leave();
     void newGame();
-    void abort();
     void togglePause();
     void racingTick();
     void judgeRaceKey(uint8_t ch);
     void startLevel(int n);
     void fullRedraw();
+
+    RaceState state;
+    RaceSprites sprites;
+
 private:
+    RaceScene scene();
+    void buildCourse();
+    void stripTransition();
+    void acceptKey(uint8_t ch);
+    void rejectKey();
+    void completeWord();
+    void winCourse();
+    void gameOver();
+
     Game& m_game;
 };

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "records/files.h"
 #include "records/history.h"
+#include "records/history_print.h"
 
 void ClassHistoryFlow::save(const std::string& path, const std::string& contents)
 {
@@ -16,7 +17,7 @@ void ClassHistoryFlow::save(const std::string& path, const std::string& contents
 
 void ClassHistoryFlow::exportText()
 {
-    if (m_pictureFontActive && !m_prompts.askYesNo(HistoryText::PictureFontExport))
+    if (m_glyphs && !m_prompts.askYesNo(HistoryText::PictureFontExport))
         return;
     FileDialogOptions options;
     options.filter = HistoryText::ExportFilter;
@@ -42,4 +43,4 @@ void ClassHistoryFlow::exportCsv()
     save(*path, HistoryExportCsv(m_listing.records()));
 }
 
-void ClassHistoryFlow::print() {}
+void ClassHistoryFlow::print() { PrintHistory(m_printer, m_prompts, {m_userName, lines(), m_glyphs}); }

@@ -3,14 +3,17 @@
 #include "records/class_history_dialog_port.h"
 
 class Files;
+class PictureFonts;
+class Printer;
 class Prompts;
 
 class ClassHistoryFlow : public ClassHistorySession {
 public:
-    ClassHistoryFlow(std::string userName, std::vector<HistoryRecord> newestFirst, bool pictureFontActive,
-                     Prompts& prompts, Files& files, std::string startDirectory)
-        : m_userName(std::move(userName)), m_listing(std::move(newestFirst)), m_pictureFontActive(pictureFontActive),
-          m_prompts(prompts), m_files(files), m_startDirectory(std::move(startDirectory)) {}
+    // glyphs: the picture font while one is active.
+    ClassHistoryFlow(std::string userName, std::vector<HistoryRecord> newestFirst, const PictureFonts* glyphs,
+                     Prompts& prompts, Files& files, Printer& printer, std::string startDirectory)
+        : m_userName(std::move(userName)), m_listing(std::move(newestFirst)), m_glyphs(glyphs), m_prompts(prompts),
+          m_files(files), m_printer(printer), m_startDirectory(std::move(startDirectory)) {}
 
     std::string userName() const override { return m_userName; }
     std::vector<std::string> lines() const override { return m_listing.lines(); }
@@ -26,9 +29,10 @@ private:
 
     std::string m_userName;
     HistoryListing m_listing;
-    bool m_pictureFontActive;
+    const PictureFonts* m_glyphs;
     Prompts& m_prompts;
     Files& m_files;
+    Printer& m_printer;
     std::string m_startDirectory;
 };
 

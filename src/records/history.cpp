@@ -90,7 +90,7 @@ std::vector<HistoryRecord> History::readListing()
 
 void History::viewClassHistory(const ClassHistoryLook& look, const std::string& startDirectory)
 {
-    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), look.glyphs != nullptr, m_prompts, m_exports,
+    ClassHistoryFlow flow(m_currentUser.nameText(), readListing(), look.glyphs, m_prompts, m_exports, m_printer,
                           startDirectory);
     m_dialog.classHistory(flow, look);
 }

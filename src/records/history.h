@@ -9,6 +9,7 @@
 class Prompts;
 class RecordFiles;
 class Files;
+class Printer;
 class HistoryDialogs;
 struct ClassHistoryLook;
 struct UserRecord;
@@ -18,8 +19,9 @@ enum class AppendOutcome { Written, NotWritten };
 class History {
 public:
     History(const UserRecord& currentUser, Prompts& prompts, HistoryDialogs& dialog, RecordFiles& recordFiles,
-            Files& files)
-        : m_currentUser(currentUser), m_prompts(prompts), m_dialog(dialog), m_files(recordFiles), m_exports(files) {}
+            Files& files, Printer& printer)
+        : m_currentUser(currentUser), m_prompts(prompts), m_dialog(dialog), m_files(recordFiles), m_exports(files),
+          m_printer(printer) {}
 
     // Appends to the current user's file; asks before making a new one, and
     // before putting a damaged one aside.
@@ -46,6 +48,7 @@ private:
     HistoryDialogs& m_dialog;
     RecordFiles& m_files;
     Files& m_exports;  // the files a learner chooses to export to
+    Printer& m_printer;
 };
 
 namespace HistoryText {

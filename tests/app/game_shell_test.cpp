@@ -208,8 +208,10 @@ TEST_F(Shell, RacingSwitchFromARunningLessonAbortsAndShowsTheRacingBar)
     EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
     EXPECT_EQ(game.shell.screenMode, GameMode::RacingGame);
     EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
-    EXPECT_TRUE(game.shell.lessonOver);
-    EXPECT_EQ(fp.clock.sleeps, std::vector<int>{200});
+    // The lesson's STOP animation, then the course shown in ten strip passes; the race runs.
+    EXPECT_EQ(fp.clock.sleeps, (std::vector<int>{200, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25}));
+    EXPECT_FALSE(game.shell.lessonOver);
+    EXPECT_TRUE(game.shell.gameRunning);
 }
 
 TEST_F(Shell, RacingSwitchFromEachModeStopsTheOtherTimers)
@@ -220,7 +222,7 @@ TEST_F(Shell, RacingSwitchFromEachModeStopsTheOtherTimers)
         game.shell.gameRunning = false;
         fp.timers.log.clear();
         game.toggleRacingGame();
-        EXPECT_EQ(fp.timers.log, (std::vector<std::string>{"stop 0", "stop 1", "stop 2"}));
+        EXPECT_EQ(fp.timers.log, (std::vector<std::string>{"stop 0", "stop 1", "stop 2", "start 3"}));
         EXPECT_EQ(game.shell.gameMode, GameMode::RacingGame);
         EXPECT_EQ(fp.menus.bar(), MenuBar::Racing);
     }

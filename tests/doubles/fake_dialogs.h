@@ -1,6 +1,7 @@
 // Scripted stand-ins for the per-purpose dialogs: each records what it was shown
 // and answers as the test tells it; FakeDialogSet provides them all.
 #pragma once
+#include "keyboard/edit_key_map.h"
 #include "platform/dialog_set.h"
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
@@ -8,6 +9,7 @@
 #include "doubles/fake_record_dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,22 @@ public:
     std::vector<ReportContent> shown;
 };
 
+// "Edit Key Map": records what it opened with; answers by the script (Cancel with
+// the initial values when there is none).
+class FakeEditKeyMap : public EditKeyMapPort {
+public:
+    EditKeyMapOutcome run(const EditKeyMapValues& initial, const PictureFonts* pictureFont,
+                          const KeyboardLayoutMap&) override
+    {
+        opened.push_back(initial);
+        withPictureFont.push_back(pictureFont != nullptr);
+        return answer ? answer(initial) : EditKeyMapOutcome{false, initial};
+    }
+    std::function<EditKeyMapOutcome(const EditKeyMapValues&)> answer;
+    std::vector<EditKeyMapValues> opened;
+    std::vector<bool> withPictureFont;
+};
+
 struct FakeDialogSet {
     FakeDialogSet()
     {
@@ -70,6 +88,7 @@ struct FakeDialogSet {
         set.provide<ReportDialog>(report);
         set.provide<UserDialogs>(users);
         set.provide<HistoryDialogs>(history);
+        set.provide<EditKeyMapPort>(editKeyMap);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -79,5 +98,6 @@ struct FakeDialogSet {
     FakeReportDialog report;
     FakeUserDialogs users;
     FakeHistoryDialogs history;
+    FakeEditKeyMap editKeyMap;
     DialogSet set;
 };

@@ -28,6 +28,14 @@ settle() {
   done
   fail "a popup stayed open"
 }
+# Entering the race shows READY, SET, GO once the course is drawn: wait for it to
+# open, then for it to close, before the next key.
+popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
+announce_done() {
+  local until=$((SECONDS + 5))
+  while [ $SECONDS -lt $until ] && [ "$(popups_open)" = 0 ]; do sleep 0.1; done
+  settle
+}
 settle
 
 [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "title is '$(xdotool getwindowname "$wid")'"
@@ -66,7 +74,7 @@ press() { xdotool windowfocus --sync "$wid" && xdotool key "$1"; }
 bar_shot typing
 press ctrl+r
 wait_bar racing typing differs
-settle
+announce_done
 echo "Ctrl+R shows the racing menu bar"
 press ctrl+r
 wait_bar back typing same
@@ -74,7 +82,7 @@ settle
 echo "Ctrl+R again brings the typing-class bar back"
 press ctrl+r
 wait_bar racing2 racing same
-settle
+announce_done
 press ctrl+r
 wait_bar back2 typing same
 settle

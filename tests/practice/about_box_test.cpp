@@ -101,11 +101,12 @@ TEST_F(AboutBoxTest, TheLinkAreaOpensTheHomePageAndWritesThePageOnce)
     };
     game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.popups.shown[0].ticks, 2);
-    EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{PIMWICK_HOME_PAGE}));
+    EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{AboutBox::homePage()}));
+    EXPECT_EQ(AboutBox::homePage().rfind("https://", 0), 0u);
     std::string page = readFile(AboutBox::PageFile);
     EXPECT_NE(page.find("<title>Hello, are you ready to check out Pimwick's home?</title>"), std::string::npos);
     EXPECT_NE(page.find("<h2>Click to visit</h2>"), std::string::npos);
-    EXPECT_NE(page.find(std::string("href=\"") + PIMWICK_HOME_PAGE + "\""), std::string::npos);
+    EXPECT_NE(page.find(std::string("href=\"") + AboutBox::homePage() + "\""), std::string::npos);
 
     // A page that is there already, in any case of its name, is left alone.
     std::filesystem::remove(AboutBox::PageFile);

@@ -1,6 +1,7 @@
 // The game's modal dialogs on Qt: each call opens the subsystem's own dialog.
 #pragma once
 #include "app/dialogs.h"
+#include "keyboard/edit_key_map_dialog.h"
 #include "platform/dialog_set.h"
 #include "platform/qt/qt_list_dialog.h"
 #include "platform/qt/qt_name_entry_dialog.h"
@@ -22,13 +23,15 @@ private:
 
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
-    explicit QtDialogSet(QWidget* parent) : list(parent), nameEntry(parent), report(parent), users(parent), history(parent)
+    explicit QtDialogSet(QWidget* parent)
+        : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
         set.provide<ReportDialog>(report);
         set.provide<UserDialogs>(users);
         set.provide<HistoryDialogs>(history);
+        set.provide<EditKeyMapPort>(editKeyMap);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -38,5 +41,6 @@ struct QtDialogSet {
     QtReportDialog report;
     QtUserDialogs users;
     QtHistoryDialogs history;
+    QtEditKeyMap editKeyMap;
     DialogSet set;
 };
