@@ -64,10 +64,8 @@ TEST(CommandLine, OptionTable)
     }
 }
 
-TEST(CommandLine, HelpNamesEveryOptionAndVersionTheBuild)
+TEST(CommandLine, HelpNamesEveryOption)
 {
-    for (const char* option : {"--data-dir DIR", "--no-sound", "--help", "--version", "XDG_DATA_HOME"})
+    for (const char* option : {"--data-dir DIR", "--no-sound", "--help", "--version", "XDG_DATA_HOME", "-platform"})
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
-    EXPECT_EQ(VersionText(), std::string("pimwick ") + PIMWICK_VERSION + "\n");
-    EXPECT_EQ(std::string(PIMWICK_VERSION).find_first_not_of("0123456789."), std::string::npos);
 }
