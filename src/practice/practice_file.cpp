@@ -3,16 +3,10 @@
 #include "practice/practice_file.h"
 
 #include "platform/cp1252.h"
-#include "records/byte_io.h"
 #include "records/files.h"
 
 #include <QString>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace PracticeFileLimits;
 
@@ -127,45 +121,6 @@ std::string displayName(const std::string& path)
 {
     return EncodeCp1252(QString::fromLocal8Bit(path.data(), qsizetype(path.size())));
 }
-
-FileError fileErrorOf(int error)
-{
-    switch (error) {
-    case ENOENT: case ENOTDIR: return FileError::NotFound;
-    case EACCES: case EPERM: return FileError::AccessDenied;
-    default: return FileError::Other;
-    }
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() { if (m_fd >= 0) ::close(m_fd); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-bool readUpTo(int fd, size_t limit, std::string& out)
-{
-    out.resize(limit);
-    size_t got = 0;
-    while (got < limit) {
-        ssize_t n = ::read(fd, out.data() + got, limit - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += size_t(n);
-    }
-    out.resize(got);
-    return true;
-}
 }  // namespace
 
 PracticeFileText DecodePracticeText(std::string_view raw, bool cut, const std::string& name)
@@ -186,21 +141,16 @@ PracticeFileText DecodePracticeText(std::string_view raw, bool cut, const std::s
     return out;
 }
 
-PracticeFileText ReadPracticeFile(const std::string& path)
+PracticeFileText ReadPracticeFile(Files& files, const std::string& path)
 {
     const std::string name = displayName(path);
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return {{}, FileErrorMessage(fileErrorOf(errno), name)};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return {{}, FileErrorMessage(FileError::Other, name)};
-    if (!S_ISREG(st.st_mode))
+    FileRead read = files.read(path, ReadBytes);
+    if (read.error == FileError::NotAFile)
         return {{}, name + " is not a text file: it is not a regular file."};
-    if (size_t(st.st_size) > MaxFileSize)
+    if (!read.ok())
+        return {{}, FileErrorMessage(read.error, name)};
+    if (read.fileSize > MaxFileSize)
         return {{}, "The text file " + name + " is too large: at most 16 MB can be opened."};
-    std::string raw;
-    if (!readUpTo(fd.get(), ReadBytes, raw))
-        return {{}, FileErrorMessage(FileError::Other, name)};
-    return DecodePracticeText(raw, size_t(st.st_size) > raw.size(), name);
+    const std::string raw(read.bytes.begin(), read.bytes.end());
+    return DecodePracticeText(raw, read.fileSize > raw.size(), name);
 }

@@ -21,6 +21,8 @@ constexpr size_t ReadBytes = 3 + 3 * UsedBytes;  // a mark, then 3 UTF-8 bytes a
 // beyond them. `name` is how messages call the file (Windows-1252).
 PracticeFileText DecodePracticeText(std::string_view raw, bool cut, const std::string& name);
 
-// Opens without blocking (a FIFO or device never hangs the game), accepts
-// regular files only, and decodes what it reads.
-PracticeFileText ReadPracticeFile(const std::string& path);
+class Files;
+
+// Reads through the file module (a FIFO or device never hangs the game; only
+// regular files are accepted) and decodes what it reads.
+PracticeFileText ReadPracticeFile(Files& files, const std::string& path);

@@ -64,7 +64,7 @@ void TextPractice::openTextFile()
     const std::optional<std::string> path = prompts.openFile(options);
     if (!path)
         return;
-    const PracticeFileText file = ReadPracticeFile(*path);
+    const PracticeFileText file = ReadPracticeFile(m_game.platform().files, *path);
     if (!file.ok()) {  // the old text and mode stay
         prompts.message(file.error, PromptIcon::Exclamation);
         return;

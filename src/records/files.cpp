@@ -149,7 +149,7 @@ int Files::openFile(const std::string& path, int flags, mode_t mode) { return ::
 ssize_t Files::writeFile(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
 int Files::renameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 
-int Files::openRegular(const std::string& path, FileError& error)
+int Files::openRegular(const std::string& path, FileError& error, uint64_t* size)
 {
     error = FileError::NotFound;
     if (path.empty())
@@ -174,6 +174,8 @@ int Files::openRegular(const std::string& path, FileError& error)
         error = FileError::NotAFile;
         return -1;
     }
+    if (size)
+        *size = uint64_t(st.st_size);
     error = FileError::None;
     return fd;
 }
@@ -181,7 +183,7 @@ int Files::openRegular(const std::string& path, FileError& error)
 FileRead Files::read(const std::string& path, size_t maxBytes)
 {
     FileRead result;
-    int fd = openRegular(path, result.error);
+    int fd = openRegular(path, result.error, &result.fileSize);
     if (fd < 0)
         return result;
     uint8_t buf[65536];

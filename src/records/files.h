@@ -19,6 +19,7 @@ std::string FileErrorMessage(FileError error, const std::string& fileName);
 struct FileRead {
     FileError error = FileError::None;
     Bytes bytes;
+    uint64_t fileSize = 0;  // the whole file's size, when it opened
 
     bool ok() const { return error == FileError::None; }
     bool missing() const { return error == FileError::NotFound; }
@@ -67,7 +68,7 @@ protected:
     virtual int renameFile(const std::string& from, const std::string& to);
 
 private:
-    int openRegular(const std::string& path, FileError& error);
+    int openRegular(const std::string& path, FileError& error, uint64_t* size = nullptr);
 };
 
 // True for a name of our own temporary-file pattern.

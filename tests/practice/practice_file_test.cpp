@@ -1,6 +1,8 @@
 // Reading practice text files: the character sets, what is refused and why.
+#include "doubles/fake_files.h"
 #include "doubles/work_directory.h"
 #include "practice/practice_file.h"
+#include "records/files.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +51,10 @@ TEST(PracticeFile, CharacterSetsAndRefusals)
         {"only the mark", "\xEF\xBB\xBF", "", "is empty"},
     };
     ScopedWorkDirectory dir;
+    Files files;
     for (const ReadCase& c : cases) {
         writeFile("t.txt", c.bytes);
-        const PracticeFileText got = ReadPracticeFile("t.txt");
+        const PracticeFileText got = ReadPracticeFile(files, "t.txt");
         if (c.error.empty()) {
             EXPECT_TRUE(got.ok()) << c.name << ": " << got.error;
             EXPECT_EQ(got.text, c.text) << c.name;
@@ -78,17 +81,20 @@ TEST(PracticeFile, RefusesWhatIsNoRegularFileOrTooLarge)
         {"big.txt", "The text file big.txt is too large: at most 16 MB can be opened."},
         {"missing.txt", "missing.txt was not found."},
     };
+    Files files;
     for (const auto& c : cases)
-        EXPECT_EQ(ReadPracticeFile(c.path).error, c.error) << c.path;
+        EXPECT_EQ(ReadPracticeFile(files, c.path).error, c.error) << c.path;
 }
 
 TEST(PracticeFile, ReportsADeniedFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every file";
     ScopedWorkDirectory dir;
     writeFile("secret.txt", "abc");
-    ASSERT_EQ(chmod("secret.txt", 0), 0);
-    EXPECT_EQ(ReadPracticeFile("secret.txt").error, "Access to secret.txt was denied.");
+    FaultyFiles files;
+    if (geteuid() == 0)  // the superuser reads every file: the open is made to fail
+        files.openFault = [](const std::string& p, int) { return p == "secret.txt" ? EACCES : 0; };
+    else
+        ASSERT_EQ(chmod("secret.txt", 0), 0);
+    EXPECT_EQ(ReadPracticeFile(files, "secret.txt").error, "Access to secret.txt was denied.");
 }
 }  // namespace
