@@ -50,8 +50,8 @@ Game::Game(Platform& platform)
       m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
                                           platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files,
                                           platform.printer)),
-      m_analysis(std::make_unique<Analysis>(*this)),
-      m_highScores(std::make_unique<HighScores>(*this)),
+      m_analysis(std::make_unique<Analysis>()),
+      m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
       m_sound(std::make_unique<Sound>(*this)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
