@@ -92,38 +92,30 @@ wait "$pid" || status=$?
 [[ $seen != *"$title"* ]] || fail "impossible data folder: the main window opened"
 echo "ok: --data-dir IMPOSSIBLE -> a message box, then status 2"
 
-# --no-sound: no MIDI message. Each start in a fresh folder; every message box
-# on the way is read (Ctrl+C copies a message box's text) before it is answered.
-# The plain start must complain about the MIDI output here, else this case
-# proves nothing; the one with --no-sound must not.
-midi_messages() {  # midi_messages FOLDER [OPTION]: prints the MIDI messages shown
+# --no-sound: no MIDI message. Without any audio output (forced above) the plain
+# start always shows one, so a start with --no-sound must show exactly one
+# message box fewer, in a fresh folder each, with every box answered.
+count_message_boxes() {  # count_message_boxes OPTION...: message boxes until the main window
   "$program" "$@" >"$tmp/log" 2>&1 &
   app_pid=$!
-  : >"$tmp/messages"
+  : >"$tmp/boxes"
   local deadline=$((SECONDS + 40)) w
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
     xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && break
-    for w in $(xdotool search --onlyvisible --pid "$app_pid" --name '^Pimwick$' 2>/dev/null || true); do
-      xdotool windowfocus --sync "$w" key ctrl+c 2>/dev/null || true
-      sleep 0.2
-      { xclip -selection clipboard -o 2>/dev/null || true; echo; } >>"$tmp/messages"
-      xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
-    done
+    xdotool search --onlyvisible --pid "$app_pid" --name '^Pimwick$' >>"$tmp/boxes" 2>/dev/null || true
     for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
       xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
-    sleep 0.5
+    sleep 0.3
   done
+  [ $SECONDS -lt $deadline ] || fail "the main window did not show within 40 s"
   stop_program
-  grep -i "midi" "$tmp/messages" || true
+  sort -u "$tmp/boxes" | wc -l
 }
-require_tools xclip
-[ -n "$(midi_messages --data-dir "$tmp/sound")" ] || {
-  echo "SKIP: this machine plays sound without complaint, so --no-sound has no message to hide"
-  exit 77
-}
-silent=$(midi_messages --no-sound --data-dir "$tmp/silent")
-[ -z "$silent" ] || fail "--no-sound still showed: $silent"
-echo "ok: --no-sound shows no MIDI message where the plain start shows one"
+plain=$(count_message_boxes --data-dir "$tmp/sound")
+silent=$(count_message_boxes --no-sound --data-dir "$tmp/silent")
+[ "$plain" -ge 1 ] || fail "the plain start without audio showed no MIDI message"
+[ "$silent" = $((plain - 1)) ] || fail "--no-sound showed $silent message boxes, the plain start $plain"
+echo "ok: --no-sound shows no MIDI message ($silent message boxes against $plain)"
 echo "PASS"
