@@ -1,4 +1,5 @@
 // Pimwick: builds the Qt platform, the game on it, and runs the start-up sequence.
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/game.h"
 #include "app/menu_tables.h"
@@ -21,11 +22,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QPalette>
 #include <QScreen>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // Dialog boxes are light grey with black text.
@@ -39,35 +43,73 @@ void setDialogColours()
     QApplication::setPalette(grey, "QDialog");
 }
 
-// Every file is opened by a relative name, so the program works in a folder of its own.
-bool enterDataFolder(const std::string& programDirectory, Files& files,
-                     std::chrono::system_clock::time_point runStart)
+// Every file is opened by a relative name, so the program works in a folder of its own:
+// the one --data-dir names, else the usual one. Returns 0, or the exit status.
+int enterDataFolder(const CommandLine& options, const std::string& programDirectory, Files& files,
+                    std::chrono::system_clock::time_point runStart)
 {
-    std::string folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    std::string folder = options.dataDir;
     if (folder.empty())
-        return true;  // no home: stay where started
+        folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty())
+        return 0;  // no home: stay where started
     QtPrompts prompts(nullptr);  // no window yet
-    return EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart);
+    if (EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart))
+        return 0;
+    // A folder named on the command line is a usage error, like a bad option.
+    return options.dataDir.empty() ? 1 : 2;
+}
+
+// The same mascot head as the desktop menu shows, at every size the builder drew.
+QIcon mascotIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/pimwick/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts, so that --help and --version need no display.
+    CommandLine options = ParseCommandLine({argv + 1, argv + argc});
+    switch (options.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "%s\n", options.error.c_str());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
     const auto runStart = std::chrono::system_clock::now();
-    MidiOutOpening midiOpening;
+    // --no-sound: no synthesizer at all, so no message about a missing one either.
+    std::optional<MidiOutOpening> midiOpening;
+    if (!options.noSound)
+        midiOpening.emplace();
     // The menus belong in the window: its layout is fixed around them, and a
     // desktop-wide menu bar would cost a bus look-up at every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");
+    QApplication::setApplicationVersion(PIMWICK_VERSION);
+    QApplication::setWindowIcon(mascotIcon());
+    // Lets the desktop match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(PIMWICK_APP_ID);
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     setDialogColours();
     std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     Files files;
-    if (!enterDataFolder(programDirectory, files, runStart))
-        return 1;
+    if (int status = enterDataFolder(options, programDirectory, files, runStart))
+        return status;
 
     MainWindow window;
     QtClock clock;
@@ -82,7 +124,7 @@ int main(int argc, char** argv)
     QtDialogSet dialogSet(&window);
     QtColourChooser colourChooser(&window);
     QtFontChooser fontChooser(&window);
-    std::unique_ptr<MidiOut> midi = midiOpening.finish(prompts);
+    std::unique_ptr<MidiOut> midi = midiOpening ? midiOpening->finish(prompts) : nullptr;
     Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
                       printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
 

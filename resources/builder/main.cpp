@@ -5,12 +5,15 @@
 #include "data_files.h"
 #include "dib_writer.h"
 #include "encode.h"
+#include "icon_files.h"
 #include "title_picture.h"
 #include "keypad_files.h"
 #include "racing_sheet.h"
 
 #include <QCommandLineParser>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -18,7 +21,7 @@
 
 namespace {
 struct Options {
-    QString sourceDir, outDir, dataDir, sheetDir;
+    QString sourceDir, outDir, dataDir, sheetDir, iconName;
     bool strict = false;
 };
 
@@ -70,6 +73,37 @@ void writeOrThrow(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The desktop icon as a hicolor tree under <out>/icons, each PNG also in the
+// resource collection for the main window.
+void buildIcons(const Options& opt, QTextStream& qrc)
+{
+    QFile file(opt.sourceDir + "/icon/pimwick.svg");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the icon source");
+    const QByteArray source = file.readAll();
+    const QString tree = opt.outDir + "/icons/";
+    for (int pixels : IconSizes()) {
+        QImage icon = RenderIcon(source, pixels);
+        if (icon.isNull())
+            throw std::runtime_error("the icon source cannot be drawn");
+        QString path = IconPngPath(opt.iconName, pixels);
+        QDir().mkpath(QFileInfo(tree + path).path());
+        writeOrThrow(tree + path, pngBytes(icon));
+        qrc << QString("  <file alias=\"icons/%1.png\">icons/%2</file>\n").arg(pixels).arg(path);
+    }
+    QDir().mkpath(QFileInfo(tree + IconSvgPath(opt.iconName)).path());
+    writeOrThrow(tree + IconSvgPath(opt.iconName), IconSvgFor(source, 256));
+}
+
 int build(const Options& opt)
 {
     QDir().mkpath(opt.outDir + "/bmp");
@@ -100,6 +134,7 @@ int build(const Options& opt)
         if (row.maskId)
             store(row.maskId, enc.mask);
     }
+    buildIcons(opt, q);
     q << "</qresource>\n</RCC>\n";
     writeOrThrow(opt.outDir + "/bitmaps.qrc", qrc.toUtf8());
 
@@ -133,12 +168,14 @@ int main(int argc, char** argv)
                        {"out", "folder for the BMP files and the collection", "dir"},
                        {"data", "folder for the shipped data files", "dir"},
                        {"sheets", "folder for the review sheets", "dir"},
+                       {"icon-name", "file name of the desktop icon, without extension", "name"},
                        {"strict", "fail when a picture has no source"}});
     parser.process(app);
     Options opt{parser.value("source"), parser.value("out"), parser.value("data"), parser.value("sheets"),
-                parser.isSet("strict")};
-    if (opt.sourceDir.isEmpty() || opt.outDir.isEmpty() || opt.dataDir.isEmpty()) {
-        std::fprintf(stderr, "usage: %s --source DIR --out DIR --data DIR [--sheets DIR] [--strict]\n", argv[0]);
+                parser.value("icon-name"), parser.isSet("strict")};
+    if (opt.sourceDir.isEmpty() || opt.outDir.isEmpty() || opt.dataDir.isEmpty() || opt.iconName.isEmpty()) {
+        std::fprintf(stderr, "usage: %s --source DIR --out DIR --data DIR --icon-name NAME [--sheets DIR] [--strict]\n",
+                     argv[0]);
         return 2;
     }
     try {

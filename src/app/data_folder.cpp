@@ -26,8 +26,9 @@ std::string DataFolderPath(const char* xdgDataHome, const char* home)
 std::vector<std::string> ShippedDataFolders(const std::string& programDirectory)
 {
     fs::path dir(programDirectory);
-    return {(dir / ".." / "data").lexically_normal().string(),
-            (dir / ".." / "share" / "pimwick").lexically_normal().string()};
+    // The installed place first: an installed program never picks up a stray data folder.
+    return {(dir / ".." / "share" / "pimwick").lexically_normal().string(),
+            (dir / ".." / "data").lexically_normal().string()};
 }
 
 const std::vector<std::string>& ShippedDataFiles()

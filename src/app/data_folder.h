@@ -11,8 +11,9 @@ class Prompts;
 // $XDG_DATA_HOME/pimwick, or ~/.local/share/pimwick; empty when neither is set.
 std::string DataFolderPath(const char* xdgDataHome, const char* home);
 
-// Where the shipped files are: <exe dir>/../data in a build tree, else
-// <exe dir>/../share/pimwick after installation.
+// Where the shipped files are, relative to the program so that a moved prefix
+// works: <exe dir>/../share/pimwick when installed, else <exe dir>/../data in a
+// build tree.
 std::vector<std::string> ShippedDataFolders(const std::string& programDirectory);
 
 // The files copied into the data folder.

@@ -30,7 +30,7 @@ TEST(DataFolder, FollowsXdgDataHomeThenHome)
 
 TEST(DataFolder, ShippedFilesComeFromTheBuildTreeOrTheInstallPrefix)
 {
-    EXPECT_EQ(ShippedDataFolders("/opt/pw/bin"), (std::vector<std::string>{"/opt/pw/data", "/opt/pw/share/pimwick"}));
+    EXPECT_EQ(ShippedDataFolders("/opt/pw/bin"), (std::vector<std::string>{"/opt/pw/share/pimwick", "/opt/pw/data"}));
 }
 
 TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)

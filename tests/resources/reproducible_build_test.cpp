@@ -12,7 +12,7 @@ bool runBuilder(const QString& out)
 {
     QProcess builder;
     builder.start(PIMWICK_RESOURCE_BUILDER, {"--source", PIMWICK_RESOURCE_SOURCES, "--out", out + "/res", "--data",
-                                             out + "/data"});
+                                             out + "/data", "--icon-name", PIMWICK_APP_ID});
     return builder.waitForFinished(60000) && builder.exitStatus() == QProcess::NormalExit && builder.exitCode() == 0;
 }
 
@@ -42,5 +42,11 @@ TEST(ResourceBuild, IsReproducibleAndMatchesWhatIsEmbedded)
         EXPECT_EQ(readAll(first.path() + "/data/" + data), readAll(second.path() + "/data/" + data))
             << data.toStdString();
     EXPECT_EQ(readAll(first.path() + "/res/bitmaps.qrc"), readAll(second.path() + "/res/bitmaps.qrc"));
+    for (const char* icon : {"16x16/apps/" PIMWICK_APP_ID ".png", "256x256/apps/" PIMWICK_APP_ID ".png",
+                             "scalable/apps/" PIMWICK_APP_ID ".svg"}) {
+        QByteArray a = readAll(first.path() + "/res/icons/hicolor/" + icon);
+        EXPECT_FALSE(a.isEmpty()) << icon;
+        EXPECT_EQ(a, readAll(second.path() + "/res/icons/hicolor/" + icon)) << icon;
+    }
 }
 }  // namespace

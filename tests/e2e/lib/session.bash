@@ -1,8 +1,11 @@
 # Shared by the end-to-end scripts: a display, home and data folder of their own,
 # the program started there, and the wait until its main window shows.
-# Set $program and $title, then: require_tools ...; start_session; start_program.
-# Afterwards $tmp, $app_pid and $wid are set; fail MESSAGE ends the test;
-# focus_window gives the main window the keyboard as a learner's click would.
+# Set $program and $title (and $program_args, an array, if the program needs
+# options), then: require_tools ...; start_session; start_program.
+# Afterwards $tmp, $app_pid and $wid are set, and $tmp/answered lists the titles
+# of the windows answered on the way; stop_program ends the program; fail
+# MESSAGE ends the test; focus_window gives the main window the keyboard as a
+# learner's click would.
 # The display runs openbox, as a desktop does: activation, focus and menus then
 # behave as a learner sees them. PIMWICK_E2E_WM=none runs without a window
 # manager, where focus goes back to the root window after every popup.
@@ -76,8 +79,9 @@ focus_window() {
 # Start-up may show a message box, the title screen and the user dialog before
 # the main window: answer each with Return until the main window shows.
 start_program() {
-  "$program" >"$tmp/log" 2>&1 &
+  "$program" "${program_args[@]}" >"$tmp/log" 2>&1 &
   app_pid=$!
+  : >"$tmp/answered"
   wid=""
   local deadline=$((SECONDS + 40)) w
   while [ $SECONDS -lt $deadline ]; do
@@ -85,9 +89,16 @@ start_program() {
     wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
     [ -n "$wid" ] && break
     for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+      xdotool getwindowname "$w" >>"$tmp/answered" 2>/dev/null || true
       xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
     sleep 0.5
   done
   [ -n "$wid" ] || fail "the main window did not show within 40 s"
+}
+
+stop_program() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
 }
