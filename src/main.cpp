@@ -42,8 +42,10 @@ bool enterDataFolder(const std::string& programDirectory, Files& files,
                      std::chrono::system_clock::time_point runStart)
 {
     std::string folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (folder.empty())
-        return true;  // no home: stay where started
+    if (folder.empty()) {  // no home: stay where started
+        files.removeStaleTemporaries(".", runStart);
+        return true;
+    }
     QtPrompts prompts(nullptr);  // no window yet
     return EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart);
 }
