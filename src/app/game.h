@@ -87,6 +87,13 @@ public:
     void viewClassHistory();
     void recordGameInHistory();
     static bool hasRoute(int commandId);  // whether a command reaches a handler
+
+    // The analysis report (then perhaps its chart and the chart's printing) of the last practice.
+    void showAnalysisReport();
+    // High scores: a game's entry after GAME OVER, and the menu's list and reset;
+    // the settings are saved as each says.
+    void addHighScore(int32_t score, int32_t level, uint32_t wpm, int accuracy, int keySetSource, int difficulty);
+    void onHighScoreCommand(int id);
     // The screen of the current mode drawn again on the window.
     void fullRedraw();
 

@@ -1,7 +1,10 @@
 // Game: the routing of every menu and accelerator command to the subsystem that owns it.
 #include "app/game.h"
 
+#include "app/background_commands.h"
 #include "app/command_ids.h"
+#include "app/custom_tag_commands.h"
+#include "app/display_font_commands.h"
 #include "app/fixed_names.h"
 #include "app/key_map_editor_commands.h"
 #include "keyboard/custom_backgrounds.h"
@@ -46,28 +49,29 @@ constexpr Route Routes[] = {
     {Cmd::VerySlow,                  Cmd::UserSpeed,                  [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::Level1,                    Cmd::Level18,                    [](Game& g, int id) { g.keySets().selectLevel(id - Cmd::Level1 + 1); }},
     {Cmd::UserKeySet,                Cmd::UserKeySet,                 [](Game& g, int) { g.keySets().defineUserKeySet(); }},
-    {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int) { NumericKeyPad(g); }},
     {Cmd::Exam,                      Cmd::Exam,                       [](Game& g, int) { g.textPractice().startBuiltInPassage(); }},
     {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},
     {Cmd::Beginner,                  Cmd::ShowHand,                   [](Game& g, int id) { g.speed().onCommand(id); }},
-    {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.highScores().onCommand(id); }},
+    {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.onHighScoreCommand(id); }},
     {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { g.sound().onCommand(id); }},
     {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMaps().onCommand(id); }},
     {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
     {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
-    {Cmd::LoadBackground,            Cmd::BackgroundAsDefault,        [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::LoadBackground,            Cmd::LoadBackground,             [](Game& g, int) { LoadBackgroundBitmap(g); }},
+    {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int) { UseBackgroundAsDefault(g); }},
     {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { CreateKeyMap(g); }},
-    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game&, int) {}},
-    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game&, int) {}},
-    {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int id) { g.customTags().onCommand(id); }},
-    {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int id) { g.customTags().onCommand(id); }},
-    {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int id) { g.customTags().onCommand(id); }},
-    {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
-    {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int id) { g.customBackgrounds().onCommand(id); }},
+    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int) { ChooseTypingFont(g); }},
+    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int) { ChooseRacingFont(g); }},
+    {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int) { UseCustomTag(g); }},
+    {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int) { ChooseTagColour(g); }},
+    {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int) { ChooseTagFont(g); }},
+    {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int) { RestoreDefaultBackground(g); }},
+    {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int) { RestoreCustomBackground(g); }},
     {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int) { g.displayOptions().togglePreferredScreenSize(); }},
     {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.userCommand(id); }},
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int) { g.viewClassHistory(); }},
-    {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int id) { g.analysis().onCommand(id); }},
+    {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int) { g.showAnalysisReport(); }},
     {Cmd::About,                     Cmd::About,                      [](Game& g, int) { g.showAboutBox(); }},
     {Cmd::Help,                      Cmd::Help,                       [](Game& g, int) { g.showHelp(); }},
     {Cmd::RaceLevel1,                Cmd::RaceLevel8,                 [](Game& g, int id) { g.racing().startLevel(id - Cmd::RaceLevel1 + 1); }},

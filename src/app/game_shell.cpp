@@ -2,6 +2,7 @@
 // switch, Repaint, and the menu check-mark groups.
 #include "app/game.h"
 
+#include "app/background_commands.h"
 #include "app/command_ids.h"
 #include "app/menu_tables.h"
 #include "keyboard/background.h"
@@ -166,7 +167,7 @@ void Game::leaveSpecialModes()
         abortGame();
     if (customBackgrounds().keypadActive) {
         customBackgrounds().leaveKeypadMode();
-        customBackgrounds().onCommand(Cmd::RestoreCustomBackground);
+        RestoreCustomBackground(*this);
     }
 }
 

@@ -63,7 +63,7 @@ void Game::createWindow()
     racing().loadPictures();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
-    customTags().loadTagColours();
+    customTags().loadTagColours(settings);
 }
 
 void Game::applyMenuState()

@@ -1,6 +1,7 @@
 // The play-field background: the default picture, its palette and the custom keyboard picture.
 #include "keyboard/background.h"
 
+#include "app/background_commands.h"
 #include "app/game.h"
 #include "keyboard/bitmap_resources.h"
 #include "keyboard/custom_tags.h"
@@ -41,8 +42,9 @@ void Background::paintBackground()
     if (paintDefaultPicture(field) == 0)
         m_game.platform().prompts.message("Fail to paint bitmap in memory DC");
     if (customBackgroundActive)
-        paintKeyboardArea(field, customBackgroundDib);
-    m_game.keyMaps().drawMapNameLabel(field, m_game.keyMap.currentMapPath);
+        PaintCustomKeyboard(m_game, field);  // with the map label
+    else
+        m_game.keyMaps().drawMapNameLabel(field, m_game.keyMap.currentMapPath);
     if (m_game.customTags().customTagActive)
         m_game.customTags().drawCustomTags(false, true);
 }

@@ -1,18 +1,25 @@
-// Custom keyboard pictures and the numeric-keypad mode.
+// The numeric-keypad mode's own state and the start-up reading of a default custom background.
 #pragma once
-#include <cstdint>
+#include "keyboard/keyboard_layout_map.h"
+
+#include <optional>
 #include <string>
 
-class Game;
+class Background;
+class Files;
 
 class CustomBackgrounds {
 public:
-    explicit CustomBackgrounds(Game& game) : m_game(game) {}
-    void leaveKeypadMode();
-    void onCommand(int id);
+    CustomBackgrounds(Background& background, Files& files) : m_background(background), m_files(files) {}
+    void leaveKeypadMode() { keypadActive = false; }
     // Reads the default custom background at start-up; the caller has checked the flag and the path.
     void readDefaultBackground(const std::string& path);
+
     bool keypadActive = false;
+    // The map current before the keypad's, given back when no default map can be read.
+    std::optional<KeyboardLayoutMap> mapBeforeKeypad;
+
 private:
-    Game& m_game;
+    Background& m_background;
+    Files& m_files;
 };

@@ -2,6 +2,7 @@
 #include "keyboard/key_maps.h"
 
 #include "app/command_ids.h"
+#include "app/custom_tag_commands.h"
 #include "app/game.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/file_names.h"
@@ -165,7 +166,7 @@ void KeyMaps::loadMapCommand()
     if (!m_game.customTags().customTagActive &&
         prompts.askYesNo("You have opened a keyboard layout map file. Do you also want to use the custom-tag to "
                          "display the characters specified in the file?"))
-        m_game.customTags().onCommand(Cmd::UseCustomTag);
+        UseCustomTag(m_game);
     if (isDefault)
         m_game.saveSettings();
 }

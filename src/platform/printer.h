@@ -28,6 +28,8 @@ struct PrintSetup {
     PageOrientation orientation = PageOrientation::Portrait;
     std::optional<PageRange> pages;
     Size pageSize{2480, 3508};
+    bool valid = true;       // a printer the game can draw on
+    std::string outputFile;  // printing to a file: its path; empty for a printer
 };
 
 class Printer {
@@ -35,10 +37,19 @@ public:
     virtual ~Printer() = default;
     // Runs the print dialog; none when the learner cancels.
     virtual std::optional<PrintSetup> choose(const PrintDialogOptions& options) = 0;
+    // The same for a named document: printing to a file proposes the name with ".pdf".
+    virtual std::optional<PrintSetup> chooseFor(const std::string& documentName, const PrintDialogOptions& options)
+    {
+        (void)documentName;
+        return choose(options);
+    }
     // A document on the printer chosen last; false when it cannot start.
     virtual bool startDocument(const std::string& name) = 0;
     // A white page of the printable area, valid until endPage; null when none can be made.
     virtual Canvas* startPage() = 0;
+    // A page drawn straight through the printer as vectors (a PDF keeps its
+    // text as text); it has no pixels to read or blend. The image page by default.
+    virtual Canvas* startVectorPage() { return startPage(); }
     virtual bool endPage() = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;

@@ -172,7 +172,7 @@ void TextPractice::endPractice()
     m_game.abortGame();
     Analysis& analysis = m_game.analysis();
     analysis.computeErrorRates();
-    analysis.showAnalysisReport();
+    m_game.showAnalysisReport();
 }
 
 void TextPractice::countdownTick(TimerId timerId)
@@ -190,7 +190,7 @@ void TextPractice::countdownTick(TimerId timerId)
         Analysis& analysis = m_game.analysis();
         analysis.computeErrorRates();
         m_game.abortGame();
-        analysis.showAnalysisReport();
+        m_game.showAnalysisReport();
         return;
     }
     Canvas& dc = m_game.window();

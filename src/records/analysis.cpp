@@ -1,8 +1,6 @@
 // Error analysis of a practice: error rates, their ranking and the chart series.
 #include "records/analysis.h"
 
-#include "app/game.h"
-
 #include <algorithm>
 #include <numeric>
 
@@ -80,6 +78,3 @@ std::string ComputeErrorRates(ErrorCounters& counters, ErrorChartData& chart, in
             setBar(chart, bars++, order[i], counters.errorRate[order[i]]);
     return topErrors;
 }
-
-void Analysis::showAnalysisReport() {}
-void Analysis::onCommand(int) {}

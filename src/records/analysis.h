@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class Game;
-
 struct ErrorCounters {
     std::array<int32_t, 256> attempts{};
     std::array<int32_t, 256> correct{};
@@ -61,19 +59,15 @@ void ComputeErrorRates(ErrorCounters& counters, ErrorChartData& chart);
 // the top errors, 0 to 4 characters of the four highest ranks with a rate above 0.
 std::string ComputeErrorRates(ErrorCounters& counters, ErrorChartData& chart, int keySetLength);
 
+// The analysis state of the last practice. The report and the chart are shown
+// by Game::showAnalysisReport.
 class Analysis {
 public:
-    explicit Analysis(Game& game) : m_game(game) {}
     void computeErrorRates() { ComputeErrorRates(counters, chart); }
     std::string computeErrorRates(int keySetLength) { return ComputeErrorRates(counters, chart, keySetLength); }
-    void showAnalysisReport();
-    void onCommand(int id);
 
     ErrorCounters counters;
     KeystrokeLog log;
     ErrorChartData chart;
-    int popUpAfterPractice = 1;
-
-private:
-    Game& m_game;
+    int popUpAfterPractice = 1;  // "Pop up after every practice."
 };

@@ -283,6 +283,35 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
     return FileError::None;
 }
 
+FileError Files::append(const std::string& path, const Bytes& data)
+{
+    if (path.empty())
+        return FileError::NotFound;
+    const std::string found = ResolveIgnoringCase(path);
+    struct stat st {};
+    if (::stat(found.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FileError::NotAFile;
+    int fd = openFile(found, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fromErrno(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileError::NotAFile;
+    }
+    for (size_t done = 0; done < data.size();) {
+        ssize_t n = writeFile(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int e = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fromErrno(e);
+        }
+        done += size_t(n);
+    }
+    return ::close(fd) == 0 ? FileError::None : fromErrno(errno);
+}
+
 int Files::removeStaleTemporaries(const std::string& folder, std::chrono::system_clock::time_point olderThan)
 {
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());

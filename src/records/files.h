@@ -57,6 +57,10 @@ public:
     enum class Links { Follow, Replace };
     FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow);
 
+    // Adds to the end of a regular file (found ignoring case), creating it when
+    // missing; a log's way of writing, so nothing already in it is replaced.
+    FileError append(const std::string& path, const Bytes& data);
+
     // Removes the temporaries of our own save pattern ("NAME.tmp-XXXXXX") in a
     // folder that were last written before the given time; returns how many.
     int removeStaleTemporaries(const std::string& folder, std::chrono::system_clock::time_point olderThan);

@@ -217,7 +217,7 @@ void LessonEngine::completeLesson()
     Analysis& analysis = m_game.analysis();
     if (analysis.popUpAfterPractice || state.accuracy < 60) {
         analysis.computeErrorRates();
-        analysis.showAnalysisReport();
+        m_game.showAnalysisReport();
         m_game.shell.firstPresentation = true;
     }
     if (state.accuracy > m_game.options.passThreshold)

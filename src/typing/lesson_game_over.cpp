@@ -34,12 +34,12 @@ void LessonEngine::gameOverByWrongKeys()
         if (analysis.log.count() == 0)
             state.topSpeed = state.lessonWpm = 0;
         analysis.computeErrorRates();
-        analysis.showAnalysisReport();
+        m_game.showAnalysisReport();
     }
     m_game.repaint();
     endGameFlags(m_game.shell);
     if (qualified) {
-        m_game.highScores().addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
+        m_game.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
                                          int(m_game.options.keySetSource), m_game.options.difficulty);
         m_game.repaint();
     }
@@ -60,10 +60,10 @@ void LessonEngine::gameOverByMissedKeys()
     m_game.repaint();
     endGameFlags(m_game.shell);
     if (qualified)
-        m_game.highScores().addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
+        m_game.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
                                          int(m_game.options.keySetSource), m_game.options.difficulty);
     if (m_game.analysis().popUpAfterPractice) {
         m_game.analysis().computeErrorRates();
-        m_game.analysis().showAnalysisReport();
+        m_game.showAnalysisReport();
     }
 }

@@ -2,6 +2,7 @@
 // and answers as the test tells it; FakeDialogSet provides them all.
 #pragma once
 #include "keyboard/edit_key_map.h"
+#include "doubles/fake_analysis_dialogs.h"
 #include "platform/dialog_set.h"
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
@@ -89,6 +90,10 @@ struct FakeDialogSet {
         set.provide<UserDialogs>(users);
         set.provide<HistoryDialogs>(history);
         set.provide<EditKeyMapPort>(editKeyMap);
+        set.provide<AnalysisReportDialog>(analysisReport);
+        set.provide<AnalysisChartDialog>(analysisChart);
+        set.provide<HighScoreDialog>(highScores);
+        set.provide<ResetHighScoresDialog>(resetHighScores);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -99,5 +104,9 @@ struct FakeDialogSet {
     FakeUserDialogs users;
     FakeHistoryDialogs history;
     FakeEditKeyMap editKeyMap;
+    FakeAnalysisReportDialog analysisReport;
+    FakeAnalysisChartDialog analysisChart;
+    FakeHighScoreDialog highScores;
+    FakeResetHighScoresDialog resetHighScores;
     DialogSet set;
 };

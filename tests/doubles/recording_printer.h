@@ -28,6 +28,11 @@ public:
             m_setup = *answer;
         return answer;
     }
+    std::optional<PrintSetup> chooseFor(const std::string& documentName, const PrintDialogOptions& options) override
+    {
+        documentNames.push_back(documentName);
+        return choose(options);
+    }
     bool startDocument(const std::string& name) override
     {
         if (failStart)
@@ -69,6 +74,7 @@ public:
     bool failStart = false;  // no document can start
     bool failPage = false;   // no page can be made
     std::vector<PrintDialogOptions> dialogs;
+    std::vector<std::string> documentNames;  // given to the print dialog, for its file name
     std::vector<Document> documents;
 
 private:

@@ -95,6 +95,18 @@ type_keys() {
 }
 type_keys "${keys[@]}"
 echo "typed the lesson: ${keys[*]}"
+# "Pop up after every practice." starts on: the report opens and Return closes it.
+until=$((SECONDS + 30))
+report=""
+while [ -z "$report" ]; do
+  report=$(xdotool search --name '^Report and Analysis$' 2>/dev/null | head -1 || true)
+  [ -n "$report" ] && break
+  [ $SECONDS -lt $until ] || fail "the report did not open after the lesson"
+  sleep 0.3
+done
+sleep 0.5
+xdotool windowfocus --sync "$report" && xdotool key Return
+echo "the report opened and closed"
 # 100 % accuracy is above Beginner's threshold: the row appears in green.
 until=$((SECONDS + 40))
 while :; do

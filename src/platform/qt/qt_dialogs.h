@@ -7,6 +7,8 @@
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_report_dialog.h"
 #include "platform/qt/qt_user_dialogs.h"
+#include "records/analysis_report_dialog.h"
+#include "scores/high_score_dialog.h"
 
 class QWidget;
 
@@ -24,7 +26,8 @@ private:
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
     explicit QtDialogSet(QWidget* parent)
-        : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent)
+        : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent),
+          analysisReport(parent), analysisChart(parent), highScores(parent), resetHighScores(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
@@ -32,6 +35,10 @@ struct QtDialogSet {
         set.provide<UserDialogs>(users);
         set.provide<HistoryDialogs>(history);
         set.provide<EditKeyMapPort>(editKeyMap);
+        set.provide<AnalysisReportDialog>(analysisReport);
+        set.provide<AnalysisChartDialog>(analysisChart);
+        set.provide<HighScoreDialog>(highScores);
+        set.provide<ResetHighScoresDialog>(resetHighScores);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -42,5 +49,9 @@ struct QtDialogSet {
     QtUserDialogs users;
     QtHistoryDialogs history;
     QtEditKeyMap editKeyMap;
+    QtAnalysisReportDialog analysisReport;
+    QtAnalysisChartDialog analysisChart;
+    QtHighScoreDialog highScores;
+    QtResetHighScoresDialog resetHighScores;
     DialogSet set;
 };

@@ -42,6 +42,9 @@ PrintSetup QtPrinter::setup() const
         s.pages = PageRange{m_printer->fromPage(), m_printer->toPage()};
     QRect area = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
     s.pageSize = {area.width(), area.height()};
+    s.valid = m_printer->isValid();
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        s.outputFile = m_printer->outputFileName().toStdString();
     return s;
 }
 
@@ -56,6 +59,15 @@ std::optional<PrintSetup> QtPrinter::choose(const PrintDialogOptions& options)
     if (m_printer->resolution() > MaxDotsPerInch)
         m_printer->setResolution(MaxDotsPerInch);
     return setup();
+}
+
+std::optional<PrintSetup> QtPrinter::chooseFor(const std::string& documentName, const PrintDialogOptions& options)
+{
+    prepare();
+    // The file a print to PDF proposes is named after the document, in the working folder.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        m_printer->setOutputFileName(QDir::current().filePath(DecodeCp1252(documentName) + ".pdf"));
+    return choose(options);
 }
 
 bool QtPrinter::startDocument(const std::string& name)
@@ -75,8 +87,22 @@ Canvas* QtPrinter::startPage()
     return m_page->image().isNull() ? nullptr : m_page.get();
 }
 
+Canvas* QtPrinter::startVectorPage()
+{
+    if (!m_painter.isActive() || (m_pagesSent > 0 && !m_printer->newPage()))
+        return nullptr;
+    PrintSetup s = setup();
+    m_vectorPage = std::make_unique<Canvas>(m_painter, s.pageSize);
+    return m_vectorPage.get();
+}
+
 bool QtPrinter::endPage()
 {
+    if (m_vectorPage) {
+        m_vectorPage.reset();
+        ++m_pagesSent;
+        return m_painter.isActive();
+    }
     if (!m_painter.isActive() || !m_page)
         return false;
     if (m_pagesSent > 0 && !m_printer->newPage())
@@ -90,12 +116,14 @@ bool QtPrinter::endPage()
 bool QtPrinter::endDocument()
 {
     m_page.reset();
+    m_vectorPage.reset();
     return m_painter.isActive() && m_painter.end();
 }
 
 void QtPrinter::abortDocument()
 {
     m_page.reset();
+    m_vectorPage.reset();
     if (m_painter.isActive()) {
         m_printer->abort();
         m_painter.end();

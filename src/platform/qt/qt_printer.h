@@ -18,8 +18,10 @@ public:
 
     explicit QtPrinter(QWidget* parent) : m_parent(parent) {}
     std::optional<PrintSetup> choose(const PrintDialogOptions& options) override;
+    std::optional<PrintSetup> chooseFor(const std::string& documentName, const PrintDialogOptions& options) override;
     bool startDocument(const std::string& name) override;
     Canvas* startPage() override;
+    Canvas* startVectorPage() override;
     bool endPage() override;
     bool endDocument() override;
     void abortDocument() override;
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     std::unique_ptr<Canvas> m_page;
+    std::unique_ptr<Canvas> m_vectorPage;  // paints through m_painter
     int m_pagesSent = 0;
 };

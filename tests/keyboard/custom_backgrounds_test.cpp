@@ -1,0 +1,226 @@
+// Custom keyboard pictures and the numeric keypad through Game: loading a good
+// and a broken picture, the default after a restart, both Restores with and
+// without a default map, and the keypad's picture, map, keys and way out.
+#include "app/command_ids.h"
+#include "app/game.h"
+#include "dib_fixtures.h"
+#include "doubles/fake_platform.h"
+#include "doubles/user_list_in_place.h"
+#include "doubles/work_directory.h"
+#include "keyboard/background.h"
+#include "keyboard/custom_backgrounds.h"
+#include "keyboard/custom_tags.h"
+#include "keyboard/keypad_layout.h"
+#include "keyboard/kmp_file.h"
+#include "keyboard/picture_fonts.h"
+#include "kmp_fixtures.h"
+#include "typing/key_sets.h"
+#include "typing/play_field_renderer.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr char NoDefaultMap[] = "Pimwick can not re-load the KMP file for the Pre-Defined keyset!  Please make sure "
+                                "you select a KMP file and make it as default.";
+// A point of the keyboard area away from the panel, the patches, the label and the keys' tags.
+constexpr int ProbeX = 620, ProbeY = 440;
+
+Bytes keysPicture() { return MakeBmpFile(MakeRowCodedDib(640, 252), 40); }
+
+Bytes keypadMap()
+{
+    KeyboardLayoutMap map;
+    BuildKeypadLayout(map);
+    return SerializeKmp(map);
+}
+
+class CustomBackgroundsTest : public ::testing::Test {
+protected:
+    void start()
+    {
+        game.startUp();
+        game.createWindow();
+        game.onPaint({0, 0, 640, 450});
+        fp.prompts.messages.clear();
+    }
+    bool showsCustomPicture(const Canvas& c) { return c.pixel(ProbeX, ProbeY) == RowCode(ProbeY - 198); }
+    Colour defaultPicturePixel()
+    {
+        Canvas plain(640, 450);
+        game.background().paintDefaultPicture(plain);
+        return plain.pixel(ProbeX, ProbeY);
+    }
+
+    ScopedWorkDirectory dir;
+    UserListInPlace users;
+    FakePlatform fp;
+    Game game{fp.platform};
+};
+
+TEST_F(CustomBackgroundsTest, AGoodPictureCoversTheKeyboardAreaAndPutsBackPanelPatchesAndLabel)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    const FileDialogOptions& o = fp.prompts.fileDialogs.at(0);
+    EXPECT_EQ(o.filter, "Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files (*.*)| *.* ||");
+    EXPECT_EQ(o.defaultExtension, "");
+    EXPECT_EQ(game.background().customBackgroundActive, 1);
+    EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), "keys.bmp");
+    for (const Canvas* c : {&game.playField, &fp.window.surface}) {
+        EXPECT_TRUE(showsCustomPicture(*c));
+        EXPECT_EQ(c->pixel(3, 350), Colours::White);  // the panel's frame
+        EXPECT_EQ(c->pixel(71, 350), Colours::Black);
+        EXPECT_EQ(c->pixel(2, 420), Colours::Grey);   // the map label
+        EXPECT_NE(c->pixel(100, 420), RowCode(420 - 198));  // the level box's patch
+        EXPECT_NE(c->pixel(500, 420), RowCode(420 - 198));  // the accuracy box's patch
+    }
+    EXPECT_FALSE(std::filesystem::exists("PIMWICK.REC"));  // not the default: nothing saved
+}
+
+TEST_F(CustomBackgroundsTest, AFileThatIsNoPictureIsRefusedAndChangesNothing)
+{
+    start();
+    ScopedWorkDirectory::write("broken.bmp", Bytes{'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    fp.prompts.files.push_back(std::string("broken.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    ASSERT_EQ(fp.prompts.messages.size(), 1u);
+    EXPECT_NE(fp.prompts.messages[0].find("not a picture"), std::string::npos);
+    EXPECT_EQ(game.background().customBackgroundActive, 0);
+    EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), "");
+    EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
+}
+
+TEST_F(CustomBackgroundsTest, UseAsDefaultBringsThePictureBackAfterARestart)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::BackgroundAsDefault);
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::BackgroundAsDefault));
+    game.onCommand(Cmd::LoadBackground);
+
+    FakePlatform again;
+    Game restarted(again.platform);
+    restarted.startUp();
+    restarted.createWindow();
+    restarted.onPaint({0, 0, 640, 450});
+    EXPECT_TRUE(again.menus.isChecked(Cmd::BackgroundAsDefault));
+    EXPECT_EQ(restarted.background().customBackgroundActive, 1);
+    EXPECT_EQ(restarted.playField.pixel(ProbeX, ProbeY), RowCode(ProbeY - 198));
+}
+
+TEST_F(CustomBackgroundsTest, RestoreDefaultShowsTheDefaultPictureAndReloadsTheDefaultMapOrSaysWhy)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    game.onCommand(Cmd::RestoreDefaultBackground);
+    EXPECT_EQ(game.background().customBackgroundActive, 0);
+    EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1));
+
+    ScopedWorkDirectory::write("mine.kmp", kmpFile(2, {key('A', 'a', 100, 250), key('B', 'b', 200, 250)}));
+    SetSlotString(game.settings.defaultMapPath, "mine.kmp");
+    fp.prompts.messages.clear();
+    game.onCommand(Cmd::RestoreDefaultBackground);
+    EXPECT_TRUE(fp.prompts.messages.empty());
+    EXPECT_EQ(game.keyMap.currentMapPath, "mine.kmp");
+    EXPECT_EQ(game.keyMap.keyCount(), 2);
+    EXPECT_EQ(game.keyMap.entries[1].x, 200);
+}
+
+TEST_F(CustomBackgroundsTest, TheKeypadSwapsInItsPictureMapAndKeysAndTurnsTagsOff)
+{
+    start();
+    game.onCommand(Cmd::UseCustomTag);
+    ScopedWorkDirectory::write("Num_Pad.bmp", keysPicture());  // found whatever the case
+    ScopedWorkDirectory::write("num_pad.kmp", keypadMap());
+    game.onCommand(Cmd::NumericKeyPad);
+    EXPECT_TRUE(game.customBackgrounds().keypadActive);
+    EXPECT_TRUE(fp.prompts.messages.empty());
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::NumericKeyPad));
+    EXPECT_FALSE(fp.menus.isChecked(Cmd::Level1));
+    EXPECT_FALSE(fp.menus.isChecked(Cmd::UseCustomTag));
+    EXPECT_EQ(game.customTags().customTagActive, 0);
+    EXPECT_EQ(ScopedWorkDirectory::read("PIMWICK.REC")[54] & 2, 0);
+    EXPECT_EQ(game.keySets().pool.text(), "0123456789.*-+/\r");
+    EXPECT_EQ(game.options.keySetSource, KeySetSource::UserDefined);
+    EXPECT_EQ(game.keyMap.currentMapPath, " Num_pad.kmp");
+    EXPECT_EQ(game.keyMap.keyCount(), int(KeypadKeys().size()));
+    for (const KeypadKey& k : KeypadKeys())
+        EXPECT_EQ(game.keyMap.lookup(k.character).x, k.x) << k.legend;
+    EXPECT_TRUE(showsCustomPicture(game.playField));
+    EXPECT_TRUE(showsCustomPicture(fp.window.surface));
+    EXPECT_EQ(game.background().customBackgroundActive, 0);  // the keypad does not change it
+}
+
+TEST_F(CustomBackgroundsTest, TheKeypadRefusesPictureFontsAfterTheCustomBackgroundNotice)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    game.pictureFonts().pictureFontActive = 1;
+    game.onCommand(Cmd::NumericKeyPad);
+    EXPECT_EQ(fp.prompts.messages,
+              (std::vector<std::string>{"You are using a custom background.  If you want to switch back, you have to "
+                                        "re-open this custom background file again.",
+                                        "Sorry!  You can not use Picture Font with this menu selection."}));
+    EXPECT_FALSE(game.customBackgrounds().keypadActive);
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1));
+}
+
+TEST_F(CustomBackgroundsTest, AMissingKeypadPictureAsksForOneAndCancelPaintsNone)
+{
+    start();
+    ScopedWorkDirectory::write("Num_pad.kmp", keypadMap());
+    game.onCommand(Cmd::NumericKeyPad);
+    ASSERT_EQ(fp.prompts.fileDialogs.size(), 1u);
+    EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
+    EXPECT_TRUE(game.customBackgrounds().keypadActive);
+
+    // Without the keypad map either: the message, and the map stays.
+    FakePlatform other;
+    ScopedWorkDirectory empty;
+    UserListInPlace users2;
+    Game bare(other.platform);
+    bare.startUp();
+    bare.createWindow();
+    other.prompts.messages.clear();
+    bare.onCommand(Cmd::NumericKeyPad);
+    EXPECT_EQ(other.prompts.messages.back(), "Can NOT open the Keyboard Layout Map File!");
+    EXPECT_EQ(bare.keyMap.keyCount(), 48);
+}
+
+TEST_F(CustomBackgroundsTest, ALevelAfterTheKeypadRestoresTheBackgroundAndAMapWithoutKeypadKeys)
+{
+    start();
+    ScopedWorkDirectory::write("NUM_PAD.BMP", keysPicture());
+    ScopedWorkDirectory::write("Num_pad.kmp", keypadMap());
+    const KeyMapEntry builtInQ = game.keyMap.entries[1];
+    game.onCommand(Cmd::NumericKeyPad);
+    game.onCommand(Cmd::Level1 + 2);
+    EXPECT_FALSE(game.customBackgrounds().keypadActive);
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_EQ(game.keyMap.keyCount(), 48);  // the map from before the keypad
+    EXPECT_EQ(game.keyMap.entries[1], builtInQ);
+    EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
+    EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1 + 2));
+
+    // With a default map that reads, that map is the one after the keypad.
+    ScopedWorkDirectory::write("mine.kmp", kmpFile(2, {key('A', 'a', 100, 250), key('B', 'b', 200, 250)}));
+    SetSlotString(game.settings.defaultMapPath, "mine.kmp");
+    game.onCommand(Cmd::NumericKeyPad);
+    fp.prompts.messages.clear();
+    game.onCommand(Cmd::Level1);
+    EXPECT_TRUE(fp.prompts.messages.empty());
+    EXPECT_EQ(game.keyMap.keyCount(), 2);
+    EXPECT_EQ(game.keyMap.currentMapPath, "mine.kmp");
+}
+}  // namespace
