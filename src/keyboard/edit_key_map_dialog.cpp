@@ -21,10 +21,10 @@
 
 namespace {
 // Control places in pixels: the template's 223 x 153 dialog units in an 8-point face.
-constexpr QSize DialogSize{340, 250};
+constexpr QSize DialogSize{356, 250};
 constexpr QRect FingerGroup{8, 6, 200, 124};
 constexpr QPoint LeftHandAt{18, 28}, RightHandAt{112, 28};
-constexpr int FieldX = 300, LabelX = 216;
+constexpr int FieldX = 316, LabelX = 216;
 
 QPixmap handPicture(int id)
 {
@@ -145,10 +145,10 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("1");
     ok->setDefault(true);
-    ok->setGeometry(240, 176, 84, 26);
+    ok->setGeometry(256, 176, 84, 26);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("2");
-    cancel->setGeometry(240, 208, 84, 26);
+    cancel->setGeometry(256, 208, 84, 26);
     connect(ok, &QPushButton::clicked, this, &EditKeyMapDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -72,6 +72,9 @@ void MainWindow::enterFullScreen()
         return;
     m_fullScreen = true;
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    // The fixed-size layout left its limits on the window itself.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_field->setMinimumSize(0, 0);
     m_field->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_field->setScaled(true);
