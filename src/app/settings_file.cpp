@@ -8,34 +8,64 @@ namespace {
 using F = SettingsField;
 constexpr size_t at(F f) { return SettingsOffset(f); }
 
-void readRows(const ByteReader& r, SettingsRecord& rec)
-{
-    for (size_t i = 0; i < rec.highScores.size(); ++i) {
-        HighScoreRow& row = rec.highScores[i];
-        row.score = r.i32(at(F::Scores) + 4 * i);
-        r.bytes(at(F::Names) + 20 * i, row.name);
-        row.wordsPerMinute = r.i16(at(F::WordsPerMinute) + 2 * i);
-        row.level = r.i16(at(F::Levels) + 2 * i);
-        row.accuracy = r.i16(at(F::Accuracies) + 2 * i);
-        row.keySetSource = r.i16(at(F::KeySetSources) + 2 * i);
-        row.difficulty = r.i16(at(F::Difficulties) + 2 * i);
-        r.bytes(at(F::Dates) + 12 * i, row.date);
-    }
-}
+// Reading and writing walk the same list of fields: each is named once.
+struct FieldReader {
+    const ByteReader& r;
+    void i16(size_t offset, int16_t& v) const { v = r.i16(offset); }
+    void u16(size_t offset, uint16_t& v) const { v = r.u16(offset); }
+    void i32(size_t offset, int32_t& v) const { v = r.i32(offset); }
+    void u32(size_t offset, uint32_t& v) const { v = r.u32(offset); }
+    template <class Byte, size_t N>
+    void bytes(size_t offset, std::array<Byte, N>& v) const { r.bytes(offset, v); }
+};
 
-void writeRows(ByteWriter& w, const SettingsRecord& rec)
+struct FieldWriter {
+    ByteWriter& w;
+    void i16(size_t offset, int16_t v) const { w.i16(offset, v); }
+    void u16(size_t offset, uint16_t v) const { w.u16(offset, v); }
+    void i32(size_t offset, int32_t v) const { w.i32(offset, v); }
+    void u32(size_t offset, uint32_t v) const { w.u32(offset, v); }
+    template <class Byte, size_t N>
+    void bytes(size_t offset, const std::array<Byte, N>& v) const { w.bytes(offset, v); }
+};
+
+// Record is SettingsRecord when reading, const SettingsRecord when writing.
+template <class Fields, class Record>
+void walkFields(const Fields& io, Record& rec)
 {
+    io.bytes(at(F::Signature), rec.signature);
+    io.i16(at(F::Reserved40), rec.reserved40);
+    io.bytes(at(F::Reserved42), rec.reserved42);
+    io.u16(at(F::Flags), rec.flags);
+    io.bytes(at(F::Reserved56), rec.reserved56);
     for (size_t i = 0; i < rec.highScores.size(); ++i) {
-        const HighScoreRow& row = rec.highScores[i];
-        w.i32(at(F::Scores) + 4 * i, row.score);
-        w.bytes(at(F::Names) + 20 * i, row.name);
-        w.i16(at(F::WordsPerMinute) + 2 * i, row.wordsPerMinute);
-        w.i16(at(F::Levels) + 2 * i, row.level);
-        w.i16(at(F::Accuracies) + 2 * i, row.accuracy);
-        w.i16(at(F::KeySetSources) + 2 * i, row.keySetSource);
-        w.i16(at(F::Difficulties) + 2 * i, row.difficulty);
-        w.bytes(at(F::Dates) + 12 * i, row.date);
+        auto& row = rec.highScores[i];
+        io.i32(at(F::Scores) + 4 * i, row.score);
+        io.bytes(at(F::Names) + 20 * i, row.name);
+        io.i16(at(F::WordsPerMinute) + 2 * i, row.wordsPerMinute);
+        io.i16(at(F::Levels) + 2 * i, row.level);
+        io.i16(at(F::Accuracies) + 2 * i, row.accuracy);
+        io.i16(at(F::KeySetSources) + 2 * i, row.keySetSource);
+        io.i16(at(F::Difficulties) + 2 * i, row.difficulty);
+        io.bytes(at(F::Dates) + 12 * i, row.date);
     }
+    io.bytes(at(F::Reserved408), rec.reserved408);
+    io.i16(at(F::Volume), rec.volume);
+    io.i16(at(F::KeyInterval), rec.keyInterval);
+    io.i16(at(F::Reserved530), rec.reserved530);
+    io.i16(at(F::SelectedLevel), rec.selectedLevel);
+    io.i16(at(F::Difficulty), rec.difficulty);
+    io.i16(at(F::Reserved656), rec.reserved656[0]);
+    io.i16(at(F::Reserved656) + 2, rec.reserved656[1]);
+    io.i32(at(F::ShowHand), rec.showHand);
+    io.bytes(at(F::DefaultMapPath), rec.defaultMapPath);
+    io.bytes(at(F::DefaultPictureFontPath), rec.defaultPictureFontPath);
+    io.bytes(at(F::DefaultBackgroundPath), rec.defaultBackgroundPath);
+    io.bytes(at(F::TypingFontFace), rec.typingFontFace);
+    io.bytes(at(F::TagFontFace), rec.tagFontFace);
+    io.bytes(at(F::RacingFontFace), rec.racingFontFace);
+    io.u32(at(F::TagColour), rec.tagColour);
+    io.u32(at(F::TagTextColour), rec.tagTextColour);
 }
 }  // namespace
 
@@ -43,58 +73,14 @@ SettingsRecord ParseSettings(const Bytes& data)
 {
     ByteReader r(data);
     SettingsRecord rec;
-    r.bytes(at(F::Signature), rec.signature);
-    rec.reserved40 = r.i16(at(F::Reserved40));
-    r.bytes(at(F::Reserved42), rec.reserved42);
-    rec.flags = r.u16(at(F::Flags));
-    r.bytes(at(F::Reserved56), rec.reserved56);
-    readRows(r, rec);
-    r.bytes(at(F::Reserved408), rec.reserved408);
-    rec.volume = r.i16(at(F::Volume));
-    rec.keyInterval = r.i16(at(F::KeyInterval));
-    rec.reserved530 = r.i16(at(F::Reserved530));
-    rec.selectedLevel = r.i16(at(F::SelectedLevel));
-    rec.difficulty = r.i16(at(F::Difficulty));
-    rec.reserved656[0] = r.i16(at(F::Reserved656));
-    rec.reserved656[1] = r.i16(at(F::Reserved656) + 2);
-    rec.showHand = r.i32(at(F::ShowHand));
-    r.bytes(at(F::DefaultMapPath), rec.defaultMapPath);
-    r.bytes(at(F::DefaultPictureFontPath), rec.defaultPictureFontPath);
-    r.bytes(at(F::DefaultBackgroundPath), rec.defaultBackgroundPath);
-    r.bytes(at(F::TypingFontFace), rec.typingFontFace);
-    r.bytes(at(F::TagFontFace), rec.tagFontFace);
-    r.bytes(at(F::RacingFontFace), rec.racingFontFace);
-    rec.tagColour = r.u32(at(F::TagColour));
-    rec.tagTextColour = r.u32(at(F::TagTextColour));
+    walkFields(FieldReader{r}, rec);
     return rec;
 }
 
 Bytes SerializeSettings(const SettingsRecord& rec)
 {
     ByteWriter w(static_cast<size_t>(SettingsRecord::FileSize));
-    w.bytes(at(F::Signature), rec.signature);
-    w.i16(at(F::Reserved40), rec.reserved40);
-    w.bytes(at(F::Reserved42), rec.reserved42);
-    w.u16(at(F::Flags), rec.flags);
-    w.bytes(at(F::Reserved56), rec.reserved56);
-    writeRows(w, rec);
-    w.bytes(at(F::Reserved408), rec.reserved408);
-    w.i16(at(F::Volume), rec.volume);
-    w.i16(at(F::KeyInterval), rec.keyInterval);
-    w.i16(at(F::Reserved530), rec.reserved530);
-    w.i16(at(F::SelectedLevel), rec.selectedLevel);
-    w.i16(at(F::Difficulty), rec.difficulty);
-    w.i16(at(F::Reserved656), rec.reserved656[0]);
-    w.i16(at(F::Reserved656) + 2, rec.reserved656[1]);
-    w.i32(at(F::ShowHand), rec.showHand);
-    w.bytes(at(F::DefaultMapPath), rec.defaultMapPath);
-    w.bytes(at(F::DefaultPictureFontPath), rec.defaultPictureFontPath);
-    w.bytes(at(F::DefaultBackgroundPath), rec.defaultBackgroundPath);
-    w.bytes(at(F::TypingFontFace), rec.typingFontFace);
-    w.bytes(at(F::TagFontFace), rec.tagFontFace);
-    w.bytes(at(F::RacingFontFace), rec.racingFontFace);
-    w.u32(at(F::TagColour), rec.tagColour);
-    w.u32(at(F::TagTextColour), rec.tagTextColour);
+    walkFields(FieldWriter{w}, rec);
     return w.take();
 }
 

@@ -18,15 +18,15 @@ struct DifficultyRules {
 };
 
 // command, text, difficulty, threshold, wrong keys per life, penalty, lives at fixed speed, challenge spaces
-constexpr DifficultyRules Difficulties[] = {
+constexpr DifficultyRules DifficultyTable[] = {
     {Cmd::Beginner, "Beginner", 1, 60, 5, 0, false, {3, 7, 11, 15, 19, 24, 28}},
     {Cmd::GeneralPlayer, "General Player", 2, 80, 3, 5, false, {5, 11, 15, 21, 27, -1, -1}},
     {Cmd::SkilledPlayer, "Skilled Player", 3, 95, 2, 5, true, {11, 22, -1, -1, -1, -1, -1}},
 };
-static_assert(Difficulties[0].difficulty == 1 && Difficulties[1].difficulty == 2 && Difficulties[2].difficulty == 3);
+static_assert(DifficultyTable[0].difficulty == 1 && DifficultyTable[1].difficulty == 2 && DifficultyTable[2].difficulty == 3);
 
 // The rules of a difficulty 1..3; Beginner's for any other value.
 constexpr const DifficultyRules& RulesFor(int32_t difficulty)
 {
-    return (difficulty >= 1 && difficulty <= 3) ? Difficulties[difficulty - 1] : Difficulties[0];
+    return (difficulty >= 1 && difficulty <= 3) ? DifficultyTable[difficulty - 1] : DifficultyTable[0];
 }

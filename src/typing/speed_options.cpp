@@ -35,12 +35,12 @@ void SpeedOptions::chooseSpeed(int id, int32_t interval, bool adaptive)
 
 void SpeedOptions::chooseDifficulty(int id)
 {
-    for (const DifficultyRules& d : Difficulties) {
+    for (const DifficultyRules& d : DifficultyTable) {
         if (d.command != id)
             continue;
         m_game.options.difficulty = d.difficulty;
         m_game.options.passThreshold = d.passThreshold;
-        for (const DifficultyRules& other : Difficulties)
+        for (const DifficultyRules& other : DifficultyTable)
             m_game.platform().menus.setChecked(other.command, other.command == id);
         m_game.saveSettings();
         return;

@@ -115,7 +115,7 @@ TEST_P(MenuStateFromRecord, ChecksAndValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, MenuStateFromRecord, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class MenuStateFlags : public ::testing::Test {
 protected:

@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mutation{"TruncatedColourTable", [](Bytes& b) { b.resize(600); }},
                       Mutation{"OnlyHeaderSize", [](Bytes& b) { b.resize(4); }},
                       Mutation{"ThreeBytes", [](Bytes& b) { b.resize(3); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HostileDib, QueriesOnBrokenBlocksStayInside)
 {

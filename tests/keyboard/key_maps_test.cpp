@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.lookup('x').x, 165);
                      EXPECT_EQ(m.lookup('v').x, NotOnMap);
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
 {

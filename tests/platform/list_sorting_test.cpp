@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"NumbersBeforeTexts", {{"x"}, {"-3"}, {"12a"}, {"4"}}, 0, SortOrder::Ascending, {1, 3, 2, 0}},
         SortCase{"MissingCellIsEmptyText", {{"a", "b"}, {"c"}, {"d", "a"}}, 1, SortOrder::Ascending, {1, 2, 0}},
         SortCase{"ColumnOutsideTheRowsKeepsTheOrder", {{"z"}, {"a"}}, 5, SortOrder::Descending, {0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Greeter {
     virtual ~Greeter() = default;

@@ -121,7 +121,7 @@ TEST(ErrorChartScreen, ThirtyBarsShareTheInnerWidth)
     std::string labels;
     std::vector<float> values;
     for (int i = 0; i < 30; ++i)
-        labels.push_back(char('A' + i)), values.push_back(90 - 2.0f * i);
+        labels.push_back(char('A' + i)), values.push_back(90 - 2.0f * float(i));
     ErrorChartData data = Data(labels, values);
     ErrorChart chart = Chart(data);
     EXPECT_EQ(chart.barCount, 30);

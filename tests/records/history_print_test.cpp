@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"LandscapeRangeCutAtTheLastLine", 21, PageOrientation::Landscape, PageRange{1, 2}, 2,
                                 {15, 6}},
                       PrintCase{"EmptyListPrintsTheHeaderPage", 0, PageOrientation::Portrait, std::nullopt, 1, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HistoryGame, CancelledOrFailedPrintsSaySoAndPrintNothing)
 {

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"LevelsPastEighteenStopThere", Levels(18, 21), "03/09/2026", "09:00 am",
                   "!\"#$%&'()*+-/0123456789=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", 0},
         BuildCase{"AUserSetCutAt95", UserSet(Printable), "03/09/2026", "09:00 am", PrintableCut.c_str(), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HistoryLines, FollowTheFixedLayout)
 {
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"NextSlotZero", [] { return Patched(FileOfRecords(3), 4, 0); }, 3},
         Damaged{"NextSlotPastTheEnd", [] { return Patched(FileOfRecords(3), 4, 201); }, 3},
         Damaged{"CountPastCapacity", [] { return Patched(FileOfRecords(3), 8, 0xFFFFFFFF); }, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HistoryGame, AFileThatCannotBeReadIsLeftAlone)
 {

@@ -31,7 +31,7 @@ void makeSocket(const char* path)
     ::close(fd);  // the socket file stays
 }
 
-enum class OnDisk { NewBytes, OldBytes, Folder, Fifo, Socket, LinkToNewTarget, Loop };
+enum class OnDisk { NewContent, OldContent, Folder, Fifo, Socket, LinkToNewTarget, Loop };
 
 struct Case {
     const char* what;
@@ -47,8 +47,8 @@ void expectOnDisk(OnDisk after)
     struct stat st {};
     ASSERT_EQ(::lstat(Name, &st), 0);
     switch (after) {
-    case OnDisk::NewBytes: EXPECT_EQ(ScopedWorkDirectory::read(Name), NewBytes); break;
-    case OnDisk::OldBytes: EXPECT_EQ(ScopedWorkDirectory::read(Name), OldBytes); break;
+    case OnDisk::NewContent: EXPECT_EQ(ScopedWorkDirectory::read(Name), NewBytes); break;
+    case OnDisk::OldContent: EXPECT_EQ(ScopedWorkDirectory::read(Name), OldBytes); break;
     case OnDisk::Folder: EXPECT_TRUE(S_ISDIR(st.st_mode)); break;
     case OnDisk::Fifo: EXPECT_TRUE(S_ISFIFO(st.st_mode)); break;
     case OnDisk::Socket: EXPECT_TRUE(S_ISSOCK(st.st_mode)); break;
@@ -66,17 +66,17 @@ TEST(RecordFiles, OnlyAMissingFileIsEverSavedOver)
 {
     const std::string notAFile = "PIMWICK.REC is a folder, a device or a pipe, not a file.";
     std::vector<Case> cases = {
-        {"missing", [](FaultyFiles&) {}, RecordLoad::Missing, "", true, OnDisk::NewBytes},
+        {"missing", [](FaultyFiles&) {}, RecordLoad::Missing, "", true, OnDisk::NewContent},
         {"readable", [](FaultyFiles&) { ScopedWorkDirectory::write(Name, OldBytes); },
-         RecordLoad::Read, "", true, OnDisk::NewBytes},
+         RecordLoad::Read, "", true, OnDisk::NewContent},
         {"found ignoring case", [](FaultyFiles&) { ScopedWorkDirectory::write(Name, OldBytes); },
-         RecordLoad::Read, "", true, OnDisk::NewBytes},
+         RecordLoad::Read, "", true, OnDisk::NewContent},
         {"open denied",
          [](FaultyFiles& f) {
              ScopedWorkDirectory::write(Name, OldBytes);
              f.openFault = [](const std::string& p, int flags) { return p == Name && !(flags & O_CREAT) ? EACCES : 0; };
          },
-         RecordLoad::Unreadable, "Access to PIMWICK.REC was denied.", false, OnDisk::OldBytes},
+         RecordLoad::Unreadable, "Access to PIMWICK.REC was denied.", false, OnDisk::OldContent},
         {"a folder", [](FaultyFiles&) { fs::create_directory(Name); }, RecordLoad::Unreadable, notAFile, false,
          OnDisk::Folder},
         {"a FIFO", [](FaultyFiles&) { ::mkfifo(Name, 0644); }, RecordLoad::Unreadable, notAFile, false, OnDisk::Fifo},
@@ -102,7 +102,7 @@ TEST(RecordFiles, OnlyAMissingFileIsEverSavedOver)
                      fs::remove(p);
              };
          },
-         RecordLoad::Missing, "", true, OnDisk::NewBytes},
+         RecordLoad::Missing, "", true, OnDisk::NewContent},
     };
     if (::geteuid() != 0)  // root reads a mode-000 file; the injected case above stands in for it
         cases.push_back({"mode 000",
@@ -110,7 +110,7 @@ TEST(RecordFiles, OnlyAMissingFileIsEverSavedOver)
                              ScopedWorkDirectory::write(Name, OldBytes);
                              ::chmod(Name, 0);
                          },
-                         RecordLoad::Unreadable, "Access to PIMWICK.REC was denied.", false, OnDisk::OldBytes});
+                         RecordLoad::Unreadable, "Access to PIMWICK.REC was denied.", false, OnDisk::OldContent});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileList{"NextSlotHuge", [] { return WithHeader(TwoUsers, 0xFFFFFFFF, 2); }, 3},
                       HostileList{"PartSlotAtTheEnd", [] { Bytes b = TwoUsers; b.insert(b.end(), 17, 0x5A); return b; }, 3},
                       HostileList{"HeaderOnly", [] { return WithHeader(Bytes(TwoUsers.begin(), TwoUsers.begin() + 66), 3, 2); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UsersGame, UnterminatedStringsAreBoundedByTheirFields)
 {

@@ -71,7 +71,7 @@ TEST(DifficultyCommands, EachSetsItsThresholdAndIsTheOnlyOneChecked)
         game.speed().onCommand(command);
         EXPECT_EQ(game.options.passThreshold, threshold);
         EXPECT_EQ(game.options.difficulty, RulesFor(game.options.difficulty).difficulty);
-        for (const DifficultyRules& d : Difficulties)
+        for (const DifficultyRules& d : DifficultyTable)
             EXPECT_EQ(fp.menus.isChecked(d.command), d.command == command) << d.text;
     }
     EXPECT_EQ(game.options.difficulty, 1);

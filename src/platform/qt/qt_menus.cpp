@@ -36,9 +36,9 @@ void QtMenus::build(MenuBar which)
         a->setProperty(CheckedProperty, checked);
         a->setEnabled(!greyed);
         QObject::connect(a, &QAction::triggered, a, [this, a, id] {
-            bool checked = a->property(CheckedProperty).toBool();
-            a->setCheckable(checked);
-            a->setChecked(checked);
+            bool stillChecked = a->property(CheckedProperty).toBool();
+            a->setCheckable(stillChecked);
+            a->setChecked(stillChecked);
             if (m_onCommand)
                 m_onCommand(id);
         });
