@@ -6,6 +6,7 @@
 #include "records/history_glyphs.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,19 +67,23 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
     grid->addWidget(new QLabel("User :", this), 0, 0);
     grid->addWidget(user, 0, 1);
 
-    auto* captions = new QHBoxLayout;
-    auto add = [&](const QString& text, int width, std::function<void(int)> clicked) {
-        auto* c = new Caption(text, this, std::move(clicked));
-        c->setFixedWidth(width);
-        captions->addWidget(c);
+    // Each caption stands over its column's first character in the list's fixed-pitch font.
+    Canvas measure(1, 1);
+    measure.selectFont(look.listFont);
+    const int pitch = std::max(1, measure.charWidth('0'));
+    auto* captions = new QWidget(this);
+    captions->setFixedSize(720, 34);
+    auto add = [&](const QString& text, int column, int columns, std::function<void(int)> clicked) {
+        auto* c = new Caption(text, captions, std::move(clicked));
+        c->setGeometry(2 + column * pitch, 0, columns * pitch, 34);
+        c->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     };
-    add("    Date/Time", 150, [this](int) { sortBy(Column::DateTime); });
-    add("WPM  Accu.", 75, [this](int x) { sortBy(x < 37 ? Column::Wpm : Column::Accuracy); });
-    add("Target/Mistypes", 90, [this](int) { sortBy(Column::Targets); });
-    add("Top 4 \nerrors", 55, [this](int) { sortBy(Column::TopErrors); });
-    add("Practiced keys", 120, [this](int) { sortBy(Column::PracticedKeys); });
-    captions->addStretch();
-    grid->addLayout(captions, 1, 0, 1, 3);
+    add("    Date/Time", 0, 20, [this](int) { sortBy(Column::DateTime); });
+    add("WPM  Accu.", 20, 11, [this, pitch](int x) { sortBy(x < 5 * pitch ? Column::Wpm : Column::Accuracy); });
+    add("Target/Mistypes", 31, 13, [this](int) { sortBy(Column::Targets); });
+    add("Top 4 \nerrors", 44, 8, [this](int) { sortBy(Column::TopErrors); });
+    add("Practiced keys", 52, 30, [this](int) { sortBy(Column::PracticedKeys); });
+    grid->addWidget(captions, 1, 0, 1, 3);
 
     m_list->setObjectName("1038");
     m_list->setItemDelegate(new HistoryItemDelegate(m_list, look));

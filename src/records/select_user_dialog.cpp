@@ -27,6 +27,7 @@ SelectUserDialog::SelectUserDialog(QWidget* parent, SelectUserSession& session)
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setFixedWidth(300);
+    text->setFixedHeight(text->heightForWidth(300));
     grid->addWidget(text, 0, 0, 1, 2);
     m_name = new NameBoxWidget(this, "1048", session.nameBox(), int(MaxUserNameLength));
     grid->addWidget(BuddyLabel("User's &Name", m_name->field(), this), 1, 0);
