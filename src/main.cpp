@@ -16,6 +16,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_timers.h"
+#include "practice/about_box.h"
 #include "records/files.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 
 namespace {
@@ -90,7 +92,10 @@ int main(int argc, char** argv)
     QRect screen = QGuiApplication::primaryScreen()->geometry();
     game.shell.screenWidth = screen.width();
     game.shell.screenHeight = screen.height();
-    game.shell.programDirectory = programDirectory;
+    // The file dialogs open where the learner's files and the shipped maps are:
+    // the data folder the program now runs in, not the folder of its binary.
+    game.shell.programDirectory = std::filesystem::current_path().string();
+    game.shell.homePage = AboutBox::configuredHomePage();
     window.attach(game);
     timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())

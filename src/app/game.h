@@ -55,6 +55,7 @@ public:
     void onMouseUp(int x, int y) override;
     void onDoubleClick(int x, int y) override;
     void onPaint(Rect updateRect) override;
+    void onExpose(Rect updateRect) override;
     void onActivate() override;
     void onClose() override;
     void shutDown();  // the window's destruction

@@ -97,7 +97,16 @@ void Game::onPaint(Rect update)
         renderer().fullRedraw(window());  // the page, its boxes and the running buttons
 }
 
-void Game::onActivate() { repaint(); }
+// The window canvas holds the play field with the lesson drawn on it, so the
+// system's repaints show it as it is: a copy from the PlayField would wipe the
+// presented key, the status values and the lost lives, which nothing redraws.
+void Game::onExpose(Rect update)
+{
+    if (shell.firstPaint)
+        onPaint(update);
+}
+
+void Game::onActivate() { m_platform.window.flush(); }
 
 void Game::onClose()
 {

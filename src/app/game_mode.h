@@ -17,6 +17,7 @@ struct ShellState {
     // so nothing of an earlier target is erased.
     bool firstPresentation = false;
     std::string programDirectory;
+    std::string homePage;  // the installation's home page for the About box; empty: none
     int screenWidth = 1024;
     int screenHeight = 768;
     std::string title;

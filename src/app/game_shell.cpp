@@ -84,6 +84,9 @@ void Game::abortGame()
     endGameFlags();
     stopTypingTimers();
     fullRedraw();
+    // Nothing is presented any more: no highlight, character, hand or lit SHIFT.
+    if (shell.screenMode != GameMode::TextPractice)
+        renderer().clearPresentedKey(window());
     shell.gameMode = GameMode::TypingClass;
     shell.screenMode = GameMode::TypingClass;
     renderer().drawStopButton(true);

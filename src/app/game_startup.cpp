@@ -100,7 +100,9 @@ void Game::applyMenuState()
     pictureFonts().restoreAtStartup();
     applyBackgroundSetting();
     menus.setChecked(Cmd::ShowHand, options.showHand != 0);
-    menus.setEnabled(Cmd::UsePictureFont, false);
+    // Greyed until a picture font is loaded; one restored or loaded here is on and
+    // must be one the learner can turn off.
+    menus.setEnabled(Cmd::UsePictureFont, pictureFonts().pictureFontActive != 0);
     menus.redrawBar();
 }
 

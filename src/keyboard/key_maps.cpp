@@ -47,16 +47,16 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
     KeyboardLayoutMap& map = m_game.keyMap;
     Files& files = m_game.platform().files;
     FileRead file = files.read(path);
-    if (!file.ok()) {
+    // A file cut short is no map: as one that does not open.
+    if (!file.ok() || !KmpIsComplete(file.bytes)) {
         FileDialogOptions o;
         o.title = MapDialogTitle;
         o.filter = "Keyboard Layout Map Files (*.kmp) | *.kmp | All Files (*.*) | *.* ||";
         o.defaultExtension = "kmp";
         o.showReadOnlyBox = false;
         std::optional<std::string> chosen = m_game.platform().prompts.openFile(o);
-        if (chosen)
-            file = files.read(*chosen);
-        if (!file.ok()) {  // Cancel, or a choice that does not open either
+        file = chosen ? files.read(*chosen) : FileRead{};
+        if (!file.ok() || !KmpIsComplete(file.bytes)) {  // Cancel, or a choice that does not open either
             keepBuiltInLayout(map);
             return;
         }
@@ -73,7 +73,9 @@ bool KeyMaps::loadMapFile(const std::string& path)
     FileRead file = files.read(path);
     if (!file.ok())
         file = files.read(FallbackMap);
-    if (!file.ok())
+    // A file shorter than its header or than its keys would leave a mix of the
+    // old map and the new one: it is refused, and the old map stays.
+    if (!file.ok() || !KmpIsComplete(file.bytes))
         return false;
     KeyboardLayoutMap& map = m_game.keyMap;
     ApplyMapFileBytes(map, file.bytes);

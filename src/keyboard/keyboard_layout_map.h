@@ -63,6 +63,17 @@ struct KeyboardLayoutMap {
     const KeyLookupRecord& lookup(uint8_t c) const { return keyLookup[uint8_t(c - charIndexBase)]; }
     KeyLookupRecord& lookup(uint8_t c) { return keyLookup[uint8_t(c - charIndexBase)]; }
     const KeyMapEntry& keyOf(uint8_t c) const { return entries[lookup(c).keyIndex % MaxKeys]; }
+    // Whether c has a key on the map: its record is in use and names a key that
+    // gives c. Codes never put on the map (Escape, Tab on the built-in layout)
+    // have records that point nowhere.
+    bool places(uint8_t c) const
+    {
+        const KeyLookupRecord& r = lookup(c);
+        if (r.x == NotOnMap || r.keyIndex >= MaxKeys || r.keyIndex >= keyCount())
+            return false;
+        const KeyMapEntry& e = entries[r.keyIndex];
+        return (r.isShifted == 1 ? e.shiftedChar : e.unshiftedChar) == c;
+    }
 };
 
 // The US-English layout of 48 keys that the program starts with.

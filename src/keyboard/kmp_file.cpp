@@ -96,6 +96,14 @@ Bytes SerializeKmp(const KeyboardLayoutMap& map)
     return out.take();
 }
 
+bool KmpIsComplete(const Bytes& file)
+{
+    if (file.size() < size_t(KmpHeader::Size))
+        return false;
+    const size_t announced = file[KmpHeader::KeyCountOffset];
+    return file.size() >= size_t(KmpHeader::Size) + announced * Kmp::EntrySize;
+}
+
 bool ApplyStartupMapBytes(KeyboardLayoutMap& map, const Bytes& file)
 {
     map.announcedKeyCount = ReadKmp(file, map.header, map.entries).announcedKeys;

@@ -28,6 +28,10 @@ struct KmpReadResult {
 // entries are read and keyCount is capped to MaxKeys, whatever the file announces.
 KmpReadResult ReadKmp(const Bytes& file, KmpHeader& header, std::array<KeyMapEntry, MaxKeys>& entries);
 
+// Whether a file holds its whole header and every key record its key count
+// announces; a shorter file is no map that can be loaded.
+bool KmpIsComplete(const Bytes& file);
+
 // Sets the fields a save stamps into the in-memory header: format code 1400, the
 // magic, and (when asked) byte 50 from the map's picture-font flag.
 void StampKmpHeader(KeyboardLayoutMap& map, bool setPictureFontFlag);

@@ -63,24 +63,36 @@ void PictureFonts::loadPictureFontCommand()
         return;
     SettingsRecord& settings = m_game.settings;
     KeyboardLayoutMap& map = m_game.keyMap;
-    SetSlotString(settings.defaultPictureFontPath, *chosen);
-    map.currentMapPath = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
-
-    if (m_game.platform().files.opensForReading(map.currentMapPath) &&
+    // The map of the same name becomes the current (and default) map only when
+    // it exists and loads: a path to a map that is not there would show its
+    // name in the label and make the next start-up ask for a map.
+    const std::string sameNameMap = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
+    if (m_game.platform().files.opensForReading(sameNameMap) &&
         prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
-        m_game.keyMaps().drawMapNameLabel(m_game.window(), map.currentMapPath);
-        if (m_game.keyMaps().loadMapFile(map.currentMapPath)) {
-            if (settings.hasFlag(OptionFlag::KeyMapDefault))
-                SetSlotString(settings.defaultMapPath, map.currentMapPath);
-            if (settings.hasFlag(OptionFlag::PictureFontDefault))
-                m_game.saveSettings();
+        SetSlotString(settings.defaultPictureFontPath, *chosen);
+        if (!m_game.keyMaps().loadMapFile(sameNameMap)) {
+            prompts.message("Can NOT open the Keyboard Layout Map File!");
+            return;
         }
+        map.currentMapPath = sameNameMap;
+        m_game.keyMaps().drawMapNameLabel(m_game.window(), map.currentMapPath);
+        m_game.keyMaps().drawMapNameLabel(m_game.playField, map.currentMapPath);
+        if (settings.hasFlag(OptionFlag::KeyMapDefault))
+            SetSlotString(settings.defaultMapPath, map.currentMapPath);
+        if (settings.hasFlag(OptionFlag::PictureFontDefault))
+            m_game.saveSettings();
         return;
     }
-    loadPictureFontFile(*chosen);
+    // A file that is no bitmap would turn picture fonts on with the old glyphs
+    // and become the default: it is refused and nothing is stored.
+    FileRead file = m_game.platform().files.read(*chosen);
+    if (!file.ok() || !DecodeDib(ReadDibFile(file.bytes))) {
+        prompts.message("You need to load in a valid Picture Font File before you can use this function.");
+        return;
+    }
+    SetSlotString(settings.defaultPictureFontPath, *chosen);
+    loadPictureFontBytes(file.bytes);
     redrawTagsIfActive(m_game);
-    if (settings.hasFlag(OptionFlag::KeyMapDefault))
-        SetSlotString(settings.defaultMapPath, map.currentMapPath);
     if (settings.hasFlag(OptionFlag::PictureFontDefault))
         m_game.saveSettings();
 }
@@ -132,5 +144,6 @@ void PictureFonts::restoreAtStartup()
     } else {
         pictureFontActive = 0;
     }
-    menus.setEnabled(Cmd::UsePictureFont, false);
+    // An active picture font must be one that can be turned off.
+    menus.setEnabled(Cmd::UsePictureFont, pictureFontActive != 0);
 }

@@ -1,9 +1,11 @@
 // The title picture with a blinking mascot and the home-page link line.
 #include "practice/about_box.h"
 
+#include "app/fixed_names.h"
 #include "app/game.h"
 #include "keyboard/bitmap_resources.h"
 #include "platform/desktop.h"
+#include "platform/prompts.h"
 #include "practice/popup_fonts.h"
 #include "records/files.h"
 
@@ -94,15 +96,21 @@ void AboutBox::click(PopupContext& ctx, int x, int y)
     ctx.close();
 }
 
-std::string AboutBox::homePage() { return PIMWICK_HOME_PAGE; }  // set when the program is configured
+std::string AboutBox::configuredHomePage() { return PIMWICK_HOME_PAGE; }  // set when the program is configured
 
 void AboutBox::openHomePage()
 {
-    const std::string url = homePage();
+    const std::string url = m_game.shell.homePage;
+    // With no home page the link would lead nowhere: the local help page it is.
+    if (url.empty()) {
+        m_game.platform().desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
+        return;
+    }
     std::error_code ec;
     if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
         std::string html = HomePageHtml(url);
         m_game.platform().files.save(PageFile, Bytes(html.begin(), html.end()));
     }
-    m_game.platform().desktop.openUrl(url);
+    if (!m_game.platform().desktop.openUrl(url))
+        m_game.platform().prompts.message(NoBrowserMessage);
 }

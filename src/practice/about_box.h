@@ -27,7 +27,10 @@ public:
     void click(PopupContext& ctx, int x, int y) override;
     void key(PopupContext&, uint8_t) override {}
 
-    static std::string homePage();
+    // The home page the program was configured with; empty when none was.
+    static std::string configuredHomePage();
+    // Shown when the desktop has no browser for the home page.
+    static constexpr const char* NoBrowserMessage = "No web browser could be started to show Pimwick's home page.";
     static bool inLinkArea(int x, int y) { return x > 5 && x < 310 && y > 202 && y < 215; }
 
 private:

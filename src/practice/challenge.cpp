@@ -32,7 +32,10 @@ void Challenge::startChallenge()
     lesson.scoreAtLevelStart = lesson.score;
 
     Canvas& dc = m_game.window();
-    dc.fillRect({16, 118, 631, 188}, Colours::Black);
+    // The last lesson key's hand would be cut by the fills and stay half drawn.
+    m_game.renderer().eraseTargetHints(dc, uint8_t(lesson.target));
+    // Inside the lives strip's frame, which the picture draws around it.
+    dc.fillRect(PlayFieldGeometry::LivesStrip, Colours::Black);
     dc.fillRect({430, 408, 595, 437}, Colours::Black);
 
     KeyPool& pool = m_game.keySets().pool;
@@ -76,7 +79,11 @@ void Challenge::drawRow()
         r.drawPictureText(dc, oneChar(pool.keys[size_t(i)]), characterCell(i), Centred);
     dc.setTextColour(Colours::Red);
     dc.drawText("-", dashCell(0), Centred);  // marks and prompt stay in the font
+    // Over the black strip without a background of its own, which would reach
+    // past the strip's bottom onto its frame.
+    dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.drawText(Prompt, {40, 170, 600, 190}, Centred);
+    dc.setBackgroundMode(BackgroundMode::Opaque);
 }
 
 void Challenge::drawLabels()

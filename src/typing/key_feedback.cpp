@@ -15,7 +15,7 @@ std::string_view oneChar(const uint8_t& c) { return {reinterpret_cast<const char
 void PlayFieldRenderer::eraseHand(Canvas& dc, uint8_t c)
 {
     const KeyLookupRecord& key = m_game.keyMap.lookup(c);
-    if (key.finger >= sprites.hand.size())
+    if (!m_game.keyMap.places(c) || key.finger >= sprites.hand.size())
         return;  // thumb and space bar have no drawing
     const Sprite& hand = sprites.hand[key.finger];
     const FingerOffset off = HandOffsets[key.finger];
@@ -25,7 +25,7 @@ void PlayFieldRenderer::eraseHand(Canvas& dc, uint8_t c)
 void PlayFieldRenderer::drawHand(Canvas& dc, uint8_t c)
 {
     const KeyLookupRecord& key = m_game.keyMap.lookup(c);
-    if (key.finger >= sprites.hand.size())
+    if (!m_game.keyMap.places(c) || key.finger >= sprites.hand.size())
         return;
     const FingerOffset off = HandOffsets[key.finger];
     sprites.hand[key.finger].draw(dc, key.x + off.dx, key.y + off.dy);
@@ -38,6 +38,31 @@ void PlayFieldRenderer::eraseShiftIcon(Canvas& dc, uint8_t c)
     copyFromPlayField(dc, Rect::fromSize(x, ShiftY, ShiftSize, ShiftSize));
 }
 
+void PlayFieldRenderer::eraseTargetHints(Canvas& dc, uint8_t c)
+{
+    if (m_game.options.showHand != 0 && c != ' ')
+        eraseHand(dc, c);
+    if (m_game.keyMap.places(c) && m_game.keyMap.lookup(c).isShifted)
+        eraseShiftIcon(dc, c);
+    drawButtons(dc);  // the hand may have covered them
+}
+
+void PlayFieldRenderer::clearPresentedKey(Canvas& dc)
+{
+    const uint8_t c = uint8_t(m_game.lesson().state.target);
+    eraseTargetHints(dc, c);
+    for (const Sprite* s : {&sprites.keyHighlight, &sprites.correctMark, &sprites.wrongMark})
+        if (s->drawn())
+            s->erase(dc, m_game.playField);
+    if (m_game.keyMap.places(c)) {
+        const KeyLookupRecord& key = m_game.keyMap.lookup(c);
+        copyFromPlayField(dc, keyCell(key.x, key.y));
+    }
+    copyFromPlayField(dc, BigCharacterBox);
+    copyFromPlayField(dc, Rect::fromSize(ShiftLeftX, ShiftY, ShiftSize, ShiftSize));
+    copyFromPlayField(dc, Rect::fromSize(ShiftRightX, ShiftY, ShiftSize, ShiftSize));
+}
+
 void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
 {
     const uint8_t p = uint8_t(m_game.lesson().state.previousTarget);
@@ -47,22 +72,28 @@ void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
         eraseHand(dc, p);
         drawButtons(dc);  // the hand may have covered them
     }
-    if (m_game.keyMap.lookup(p).isShifted)
+    if (m_game.keyMap.places(p) && m_game.keyMap.lookup(p).isShifted)
         eraseShiftIcon(dc, p);
     if (!firstPresentation)
         sprites.keyHighlight.erase(dc, m_game.playField);
     firstPresentation = false;
 
+    // A character without a key on the map (ENTER in a set of the learner's, a
+    // letter the map lacks) shows in the big box only: its record points at no
+    // key, and drawing there would land on the logo and the status labels.
+    const bool placed = m_game.keyMap.places(c);
     const KeyLookupRecord key = m_game.keyMap.lookup(c);
-    sprites.keyHighlight.draw(dc, key.x, key.y);
-    m_game.wait(150);
-    sprites.keyHighlight.erase(dc, m_game.playField);
-    m_game.wait(150);
-    sprites.keyHighlight.draw(dc, key.x, key.y);
+    if (placed) {
+        sprites.keyHighlight.draw(dc, key.x, key.y);
+        m_game.wait(150);
+        sprites.keyHighlight.erase(dc, m_game.playField);
+        m_game.wait(150);
+        sprites.keyHighlight.draw(dc, key.x, key.y);
+    }
 
     // Also leaves black, opaque text background for the characters below.
     showStatusValue(dc, StatusBox::B, m_game.lesson().state.currentLevel);
-    if (key.isShifted) {
+    if (placed && key.isShifted) {
         if (key.finger >= Finger::RightIndex)
             sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
         else
@@ -79,7 +110,8 @@ void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
     dc.rectangle(BigCharacterBox);
     dc.setTextColour(colour);
     selectTypingFont(dc, 18);
-    drawPictureText(dc, oneChar(c), keyCell(key.x, key.y), Centred);
+    if (placed)
+        drawPictureText(dc, oneChar(c), keyCell(key.x, key.y), Centred);
     selectTypingFont(dc, 42);
     drawPictureText(dc, oneChar(c), BigCharacterBox, Centred);
 }
@@ -90,32 +122,41 @@ void PlayFieldRenderer::showCorrectKey(Canvas& dc)
     if (lesson.wrongSinceCorrect)
         sprites.wrongMark.erase(dc, m_game.playField);
     sprites.keyHighlight.erase(dc, m_game.playField);
-    const KeyLookupRecord& key = m_game.keyMap.lookup(uint8_t(lesson.target));
-    sprites.correctMark.draw(dc, key.x, key.y);
+    const uint8_t target = uint8_t(lesson.target);
+    const bool placed = m_game.keyMap.places(target);
+    const KeyLookupRecord& key = m_game.keyMap.lookup(target);
+    if (placed)
+        sprites.correctMark.draw(dc, key.x, key.y);
     m_game.wait(200);
-    sprites.correctMark.erase(dc, m_game.playField);
+    if (placed)
+        sprites.correctMark.erase(dc, m_game.playField);
 }
 
 void PlayFieldRenderer::showWrongKey(Canvas& dc, uint8_t typed, uint8_t target)
 {
     const LessonState& lesson = m_game.lesson().state;
-    const bool hint = m_game.options.showHand != 0 && isPrintableAboveSpace(target);
+    const bool targetPlaced = m_game.keyMap.places(target);
+    const bool hint = m_game.options.showHand != 0 && isPrintableAboveSpace(target) && targetPlaced;
     if (lesson.wrongCount > 1 && lesson.lastWasWrong)
         sprites.wrongMark.erase(dc, m_game.playField);
     if (hint) {
         eraseHand(dc, target);
         drawButtons(dc);
     }
-    const KeyLookupRecord t = m_game.keyMap.lookup(typed);
-    sprites.wrongMark.draw(dc, t.x, t.y + 10);
-
     dc.setBackgroundMode(BackgroundMode::Transparent);
     selectTypingFont(dc, 18);
-    dc.setTextColour(Colours::Yellow);
-    drawPictureText(dc, oneChar(typed), {t.x + 12, t.y + 20, t.x + 32, t.y + 44}, Centred);
+    // A typed key the map does not place (Escape, Tab, a control code) is judged
+    // wrong like any other, but has no key to mark.
+    if (m_game.keyMap.places(typed)) {
+        const KeyLookupRecord t = m_game.keyMap.lookup(typed);
+        sprites.wrongMark.draw(dc, t.x, t.y + 10);
+        dc.setTextColour(Colours::Yellow);
+        drawPictureText(dc, oneChar(typed), {t.x + 12, t.y + 20, t.x + 32, t.y + 44}, Centred);
+    }
     const KeyLookupRecord& c = m_game.keyMap.lookup(target);
     dc.setTextColour(lesson.targetColour);
-    drawPictureText(dc, oneChar(target), keyCell(c.x, c.y), Centred);
+    if (targetPlaced)
+        drawPictureText(dc, oneChar(target), keyCell(c.x, c.y), Centred);
     if (hint)
         drawHand(dc, target);
 }

@@ -53,6 +53,7 @@ void LessonEngine::startLesson()
     state.correctAtLastTick = -1;
     state.lives = LessonState::StartLives;
     state.score = 0;
+    state.accuracy = 0;  // the last game's figure is no figure of this one
     state.colourState = 1;
     state.scoreAtLevelStart = 0;
 

@@ -77,8 +77,11 @@ void PlayFieldRenderer::showStatusValue(Canvas& dc, StatusBox box, int32_t value
 
 void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t value)
 {
+    // The digits alone, right-aligned: blanks before them drawn on an opaque
+    // background would wipe a label drawn in the box's left part ("Accuracy"
+    // of the challenge).
     char text[16];
-    std::snprintf(text, sizeof text, "%7ld", long(value));
+    std::snprintf(text, sizeof text, "%ld", long(value));
     selectTypingFont(dc, 18);
     dc.setTextColour(Colours::White);
     dc.setBackgroundColour(Colours::Black);

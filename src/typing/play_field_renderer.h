@@ -74,6 +74,11 @@ public:
     void showTarget(Canvas& dc, uint8_t c, Colour colour);
     void showCorrectKey(Canvas& dc);
     void showWrongKey(Canvas& dc, uint8_t typed, uint8_t target);
+    // The hand and SHIFT icon of a presented key taken off, the buttons it covered back.
+    void eraseTargetHints(Canvas& dc, uint8_t c);
+    // An idle keyboard again: the presented key's highlight, marks, characters,
+    // hand and both SHIFT icons taken off.
+    void clearPresentedKey(Canvas& dc);
 
     void fullRedraw(Canvas& dc);
     void fullRedraw();  // on the window

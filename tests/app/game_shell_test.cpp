@@ -340,14 +340,27 @@ TEST_F(Shell, FirstPaintIsClearedByTheNextPaint)
     EXPECT_FALSE(game.shell.firstPaint);
 }
 
-TEST_F(Shell, ActivationRepaintsTheWholeWindowAtOnce)
+TEST_F(Shell, ActivationAndExposesShowWhatTheGameLastDrew)
 {
     game.shell.firstPaint = false;
     game.playField.fillRect({0, 0, 640, 450}, Colours::Teal);
+    game.window().fillRect({0, 0, 640, 450}, Colours::Red);  // the lesson drawn on the window
     int flushes = fp.window.flushes;
     game.onActivate();
-    EXPECT_EQ(game.window().pixel(639, 449), Colours::Teal);
     EXPECT_GT(fp.window.flushes, flushes);
+    game.onExpose({0, 0, 640, 450});
+    game.onExpose({0, 0, 0, 0});
+    EXPECT_EQ(game.window().pixel(0, 0), Colours::Red);
+    EXPECT_EQ(game.window().pixel(639, 449), Colours::Red);
+}
+
+TEST_F(Shell, TheFirstExposeComposesThePlayFieldAndCopiesIt)
+{
+    game.window().fillRect({0, 0, 640, 450}, Colours::Red);
+    game.onExpose({0, 0, 640, 450});
+    EXPECT_EQ(game.shell.firstPaint, 0);
+    EXPECT_EQ(game.window().pixel(320, 440), game.playField.pixel(320, 440));
+    EXPECT_NE(game.window().pixel(320, 440), Colours::Red);
 }
 
 TEST_F(Shell, CloseDuringALessonAbortsItAndStopsEveryTimer)

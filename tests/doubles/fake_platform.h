@@ -189,10 +189,11 @@ inline void FakePopupHost::runModal(ModalPopup& popup)
 
 class FakeDesktop : public Desktop {
 public:
-    bool openUrl(const std::string& url) override { urls.push_back(url); return true; }
+    bool openUrl(const std::string& url) override { urls.push_back(url); return hasBrowser; }
     bool openFile(const std::string& path) override { files.push_back(path); return true; }
     void showHelp(const std::string& path) override { helps.push_back(path); }
     std::vector<std::string> urls, files, helps;
+    bool hasBrowser = true;
 };
 
 class FakeDialogs : public Dialogs {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A learner's first lesson in the real program under its own Xvfb: LEVEL 1 and
-# Adaptive chosen from the menus, Ctrl+N, the presented keys typed, the bonus
-# row typed, and the level number in its box changes for level 2.
+# Adaptive chosen from the menus, Ctrl+N, the presented key and its highlight
+# still on screen a second after GO and after a menu opened and closed, the
+# presented keys typed at a brisk pace with no further input (keys typed during
+# the game's short waits must be judged right after them), the bonus row typed,
+# and the level number in its box changes for level 2.
 # The generator starts at seed 1 and nothing else draws from it before the
 # lesson, so the keys of a fresh start are computed here with the same rules.
 set -euo pipefail
@@ -20,7 +23,7 @@ height=$(sed -n 's/^ *Height: //p' <<<"$info")
 left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
 top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))  # the field below the menu bar
 
-press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
+press() { focus_window && xdotool key --delay 150 "$@"; }
 settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
 
 # Chooses a menu item by its keys until the settings record shows its value:
@@ -47,7 +50,13 @@ echo "menus: Adaptive and LEVEL 1 chosen"
 
 # Box B (98, 412)-(257, 438) shows the level number in white.
 box_b() { import -window root -crop "159x26+$((left + 98))+$((top + 412))" "$tmp/$1.png"; }
-ink() { "$convert" "$tmp/$1.png" -fill black +opaque white -fill white -opaque white -format "%[fx:int(mean*w*h+0.5)]" info:; }
+count() {  # IMAGE COLOUR: the pixels of exactly that colour
+  "$convert" "$tmp/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+ink() { count "$1" white; }
+field_part() {  # NAME X Y WIDTH HEIGHT, in play-field coordinates
+  import -window root -crop "${4}x${5}+$((left + $2))+$((top + $3))" "$tmp/$1.png"
+}
 wait_box_b() {  # NAME REFERENCE|- : until box B has ink and differs from REFERENCE
   local until=$((SECONDS + ${3:-20}))
   while [ $SECONDS -lt $until ]; do
@@ -87,13 +96,36 @@ row=()
 for i in $(seq 0 32); do rnd; row[i]=${chars[r * ${#chars[@]} / 32768]}; done
 for i in 3 7 11 15 19 24 28; do row[i]=' '; done
 
-type_keys() {
-  local text=""
-  for c in "$@"; do text+="$c"; done
-  xdotool windowfocus --sync "$wid"
-  xdotool type --delay 120 -- "$text"
+# The first key is presented in white in the big box (294, 48)-(342, 98), and
+# its key on the keyboard carries the gold frame of the highlight; on the
+# built-in layout the highlight of "v" is drawn at (252, 334).
+[ "${keys[0]}" = v ] || fail "the first key is '${keys[0]}', not the v this check knows the place of"
+expect_presented() {  # WHEN
+  field_part "big-$1" 294 48 48 50
+  field_part "key-$1" 248 330 56 60
+  [ "$(ink "big-$1")" -gt 40 ] || fail "no presented key in the big box $1"
+  [ "$(count "key-$1" '#FFCC33')" -gt 60 ] || fail "no highlight on the presented key $1"
 }
-type_keys "${keys[@]}"
+sleep 1
+expect_presented "a second after GO"
+press alt+s
+sleep 1
+import -window root "$tmp/menu-open.png"
+press Escape
+sleep 1
+expect_presented "after a menu opened and closed"
+echo "the presented key and its highlight stay on screen"
+
+type_keys() {  # DELAY KEY...
+  local delay=$1 text=""
+  shift
+  for c in "$@"; do text+="$c"; done
+  focus_window
+  xdotool type --delay "$delay" -- "$text"
+}
+# At this pace keys arrive during the mark and blink waits; nothing else is
+# sent until the bonus row appears, not even a mouse move.
+type_keys 600 "${keys[@]}"
 echo "typed the lesson: ${keys[*]}"
 # "Pop up after every practice." starts on: the report opens and Return closes it.
 until=$((SECONDS + 30))
@@ -118,7 +150,7 @@ while :; do
 done
 import -window root "$tmp/challenge.png"
 echo "the bonus row is shown"
-type_keys "${row[@]}"
+type_keys 120 "${row[@]}"
 echo "typed the bonus row"
 
 wait_box_b level2 level1 40

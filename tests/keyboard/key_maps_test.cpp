@@ -113,16 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.lastKeyIndex, 49);
                      EXPECT_EQ(m.lookup(48 + 49).keyIndex, 49);
                      EXPECT_EQ(m.lookup(48 + 50).x, NotOnMap);
-                 }},
-        LoadCase{"AShortFileLeavesTheEntriesItLacks", {key('A', 'a', 50, 300), key('B', 'b', 60, 300)}, 4,
-                 [](const KeyboardLayoutMap& m) {
-                     EXPECT_EQ(m.keyCount(), 4);
-                     EXPECT_EQ(m.entries[1].unshiftedChar, 'b');
-                     // Entries 2 and 3 are still the built-in x/X and c/C keys, now in the lookup.
-                     EXPECT_EQ(m.entries[2].unshiftedChar, 'x');
-                     EXPECT_EQ(m.lookup('x').keyIndex, 2);
-                     EXPECT_EQ(m.lookup('x').x, 165);
-                     EXPECT_EQ(m.lookup('v').x, NotOnMap);
                  }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -262,6 +252,41 @@ TEST_F(KeyMapsTest, LabelDrawsShadowBoxAndNameWithTheFontFallback)
     EXPECT_EQ(field.font().pixelHeight, 10);
     game.keyMaps().drawMapNameLabel(field, "/m/abc");
     EXPECT_EQ(field.font().pixelHeight, 12);
+}
+
+TEST_F(KeyMapsTest, AFileCutShortIsRefusedAndTheMapStays)
+{
+    const Bytes whole = kmpFile(2, {key('A', 'q', 50, 300), key('B', 'w', 95, 300)});
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"10 bytes", Bytes(whole.begin(), whole.begin() + 10)},
+        {"51 bytes", Bytes(whole.begin(), whole.begin() + 51)},
+        {"a key count beyond the file", Bytes(whole.begin(), whole.end() - 1)},
+        {"header only, two keys announced", Bytes(whole.begin(), whole.begin() + 52)},
+    };
+    const KeyboardLayoutMap before = map;
+    for (const Case& c : cases) {
+        ScopedWorkDirectory::write("cut.kmp", c.file);
+        EXPECT_FALSE(game.keyMaps().loadMapFile("cut.kmp")) << c.name;
+        fp.prompts.messages.clear();
+        fp.prompts.files.push_back(std::string("cut.kmp"));
+        game.keyMaps().onCommand(Cmd::LoadKeyMap);
+        EXPECT_EQ(fp.prompts.messages, (std::vector<std::string>{"Can NOT open the Keyboard Layout Map File!"}))
+            << c.name;
+        EXPECT_EQ(map.entries, before.entries) << c.name;
+        EXPECT_EQ(map.charIndexBase, 32) << c.name;
+        EXPECT_EQ(map.mapFileLoaded, 0) << c.name;
+        EXPECT_EQ(map.lookup('q').x, before.lookup('q').x) << c.name;
+        EXPECT_EQ(map.currentMapPath, "") << c.name;
+        EXPECT_NE(game.playField.pixel(1, 408), Colours::Grey) << c.name << ": no label";
+    }
+    ScopedWorkDirectory::write("cut.kmp", whole);
+    EXPECT_TRUE(game.keyMaps().loadMapFile("cut.kmp"));
+    EXPECT_EQ(map.lookup('w').x, 95);
 }
 
 TEST_F(KeyMapsTest, LoadCommandCancelFailureAndSuccess)

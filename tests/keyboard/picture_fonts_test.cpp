@@ -279,7 +279,7 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     EXPECT_TRUE(fp.prompts.questions.empty());
     EXPECT_EQ(fonts.pictureFontActive, 1);
     EXPECT_EQ(SlotString(game.settings.defaultPictureFontPath), "kb.pfn");
-    EXPECT_EQ(game.keyMap.currentMapPath, "kb.kmp");
+    EXPECT_EQ(game.keyMap.currentMapPath, "");  // no kb.kmp: the current map stays
     EXPECT_EQ(fonts.glyphBitmap().pixel(100, 120), Colours::Black);
 
     ScopedWorkDirectory::write("kb.kmp", kmpFile(1, {key('Z', 'z', 40, 300)}));
@@ -321,7 +321,49 @@ TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
         EXPECT_EQ(g.pictureFonts().pictureFontActive, c.active) << c.path;
         EXPECT_EQ(g.settings.hasFlag(OptionFlag::PictureFontDefault), c.flagAfter) << c.path;
         EXPECT_EQ(g.pictureFonts().glyphBitmap().pixel(10, 10) == Colours::Black, c.fileGlyphs) << c.path;
-        EXPECT_FALSE(p.menus.isEnabled(Cmd::UsePictureFont)) << c.path;
+        // An active picture font can be turned off; none to turn on leaves it greyed.
+        EXPECT_EQ(p.menus.isEnabled(Cmd::UsePictureFont), c.active == 1) << c.path;
         EXPECT_EQ(p.menus.isChecked(Cmd::UsePictureFont), c.active == 1) << c.path;
+    }
+}
+
+TEST_F(PictureFontsTest, LoadPictureFontStoresOnlyWhatLoaded)
+{
+    ScopedWorkDirectory dir;
+    const Bytes font = MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 92, 109); });
+    std::filesystem::create_directory("x");
+    ScopedWorkDirectory::write("x/trunc.bmp", font);
+    ScopedWorkDirectory::write("notabitmap.pfn", Bytes{'h', 'e', 'l', 'l', 'o'});
+    ScopedWorkDirectory::write("cut.pfn", Bytes(font.begin(), font.begin() + 20));
+    SetSlotString(game.settings.defaultMapPath, "maps/de.kmp");
+    game.keyMap.currentMapPath = "maps/de.kmp";
+    game.settings.setFlag(OptionFlag::KeyMapDefault, true);
+    game.settings.setFlag(OptionFlag::PictureFontDefault, true);
+    SetSlotString(game.settings.defaultPictureFontPath, "old.pfn");
+
+    struct Case {
+        const char* file;
+        bool loads;
+    };
+    const Case cases[] = {{"notabitmap.pfn", false}, {"cut.pfn", false}, {"x/trunc.bmp", true}};
+    for (const Case& c : cases) {
+        fp.prompts.messages.clear();
+        fp.prompts.files.push_back(std::string(c.file));
+        fonts.onCommand(Cmd::LoadPictureFont);
+        // There is no x/trunc.kmp: neither the label's map nor the default map changes.
+        EXPECT_EQ(SlotString(game.settings.defaultMapPath), "maps/de.kmp") << c.file;
+        EXPECT_EQ(game.keyMap.currentMapPath, "maps/de.kmp") << c.file;
+        EXPECT_TRUE(fp.prompts.questions.empty()) << c.file;
+        if (c.loads) {
+            EXPECT_TRUE(fp.prompts.messages.empty()) << c.file;
+            EXPECT_EQ(SlotString(game.settings.defaultPictureFontPath), c.file);
+            EXPECT_EQ(fonts.glyphBitmap().pixel(100, 120), Colours::Black);
+        } else {
+            EXPECT_EQ(fp.prompts.messages,
+                      (std::vector<std::string>{
+                          "You need to load in a valid Picture Font File before you can use this function."}))
+                << c.file;
+            EXPECT_EQ(SlotString(game.settings.defaultPictureFontPath), "old.pfn") << c.file;
+        }
     }
 }

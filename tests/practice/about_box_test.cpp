@@ -95,18 +95,20 @@ TEST_F(AboutBoxTest, TheLinkAreaOpensTheHomePageAndWritesThePageOnce)
     for (const Case& c : cases)
         EXPECT_EQ(AboutBox::inLinkArea(c.x, c.y), c.link) << c.x << "," << c.y;
 
+    const std::string home = "https://home.example/pimwick/";
+    game.shell.homePage = home;
     fp.popups.onTick = [](ModalPopup& box, PopupContext& ctx, int tick) {
         if (tick == 2)
             box.click(ctx, 160, 210);
     };
     game.popups().showAbout(AboutClosing::WhenClicked);
     EXPECT_EQ(fp.popups.shown[0].ticks, 2);
-    EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{AboutBox::homePage()}));
-    EXPECT_EQ(AboutBox::homePage().rfind("https://", 0), 0u);
+    EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{home}));
+    EXPECT_TRUE(fp.prompts.messages.empty());
     std::string page = readFile(AboutBox::PageFile);
     EXPECT_NE(page.find("<title>Hello, are you ready to check out Pimwick's home?</title>"), std::string::npos);
     EXPECT_NE(page.find("<h2>Click to visit</h2>"), std::string::npos);
-    EXPECT_NE(page.find(std::string("href=\"") + AboutBox::homePage() + "\""), std::string::npos);
+    EXPECT_NE(page.find(std::string("href=\"") + home + "\""), std::string::npos);
 
     // A page that is there already, in any case of its name, is left alone.
     std::filesystem::remove(AboutBox::PageFile);
@@ -123,4 +125,24 @@ TEST(HomePageHtml, EscapesTheAddress)
     std::string page = HomePageHtml("https://a.example/?x=1&y=\"<2>\"");
     EXPECT_NE(page.find("https://a.example/?x=1&amp;y=&quot;&lt;2&gt;&quot;"), std::string::npos);
     EXPECT_EQ(page.find("<2>"), std::string::npos);
+}
+
+TEST_F(AboutBoxTest, WithoutAHomePageTheLinkShowsTheHelpPageAndWithoutABrowserItSaysSo)
+{
+    fp.popups.onTick = [](ModalPopup& box, PopupContext& ctx, int tick) {
+        if (tick == 1)
+            box.click(ctx, 160, 210);
+    };
+    game.shell.homePage.clear();
+    game.popups().showAbout(AboutClosing::WhenClicked);
+    EXPECT_TRUE(fp.desktop.urls.empty());
+    ASSERT_EQ(fp.desktop.helps.size(), 1u);
+    EXPECT_NE(fp.desktop.helps[0].find("PIMWICK.HLP"), std::string::npos);
+    EXPECT_TRUE(fp.prompts.messages.empty());
+
+    game.shell.homePage = "https://home.example/";
+    fp.desktop.hasBrowser = false;
+    game.popups().showAbout(AboutClosing::WhenClicked);
+    EXPECT_EQ(fp.desktop.urls, (std::vector<std::string>{"https://home.example/"}));
+    EXPECT_EQ(fp.prompts.messages, (std::vector<std::string>{AboutBox::NoBrowserMessage}));
 }

@@ -234,3 +234,19 @@ TEST(Challenge, PastLevelEighteenTheSetOfLevelEighteenComesBackAfterTheChallenge
     EXPECT_EQ(now, was);  // the same characters, in the order the draws left them
 }
 }  // namespace
+
+TEST(Challenge, ItsFillKeepsTheLivesStripsFrameAndItsLabelsSurviveTheTicks)
+{
+    ChallengeFixture f;
+    ASSERT_EQ(f.game.shell.gameMode, GameMode::SpeedChallenge);
+    // The frame around (25, 117)-(625, 184) comes from the picture.
+    for (auto [x, y] : {std::pair{20, 150}, std::pair{628, 150}, std::pair{300, 186}, std::pair{300, 116}})
+        EXPECT_EQ(f.pixel(x, y), f.game.playField.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(f.pixel(30, 150), Colours::Black);
+    const Rect a = PlayFieldGeometry::statusRect(StatusBox::A);
+    const QImage label = f.game.window().image().copy(a.left, a.top, 110, a.height());
+    f.game.textPractice().countdownTick(TimerId::ChallengeCountdown);
+    f.type(f.rowAt(0));
+    f.game.textPractice().countdownTick(TimerId::ChallengeCountdown);
+    EXPECT_EQ(f.game.window().image().copy(a.left, a.top, 110, a.height()), label) << "\"Accuracy\" cut by a value";
+}

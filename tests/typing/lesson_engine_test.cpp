@@ -320,3 +320,17 @@ TEST(Lesson, AfterTheNextLevelsReadySetGoTheLostLivesAndStatusValuesAreBack)
             inkInScoreBox += w.pixel(x, y) != Colours::White;
     EXPECT_GT(inkInScoreBox, 0);
 }
+
+TEST(Lesson, TheSystemsRepaintsKeepThePresentedKeyLostLivesAndValues)
+{
+    LessonFixture f({.level = 1, .speed = Speed::Adaptive});
+    f.start();
+    f.typeWrong(5);  // a life lost, a wrong mark, the status values drawn
+    f.typeTarget();
+    const QImage before = f.game.window().image().copy();
+    f.game.onActivate();
+    f.game.onExpose({0, 0, 640, 450});
+    f.game.onExpose({0, 0, 0, 0});
+    EXPECT_TRUE(f.game.window().image() == before);
+    EXPECT_FALSE(f.game.window().image() == f.game.playField.image());
+}

@@ -354,3 +354,94 @@ TEST(Lives, EachCellIsOneHundredPixelsCountedFromTheRight)
     EXPECT_EQ(game.window().pixel(60, 184), Colours::White);
 }
 }  // namespace
+
+namespace {
+constexpr Colour Burst{0, 0, 200};  // the wrong mark's picture
+constexpr Rect Logo{0, 0, 270, 68};  // the title left of the mascot, above the Score box
+
+int countOf(Canvas& dc, Colour c)
+{
+    int n = 0;
+    for (int y = 0; y < dc.height(); ++y)
+        for (int x = 0; x < dc.width(); ++x)
+            n += dc.pixel(x, y) == c;
+    return n;
+}
+bool allOf(Canvas& dc, const Rect& r, Colour c)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (dc.pixel(x, y) != c)
+                return false;
+    return true;
+}
+}  // namespace
+
+TEST(OffTheMap, TypedKeysWithNoPlaceAreJudgedWrongAndMarkNothing)
+{
+    // Escape, Tab, Backspace, Ctrl+B: none has a key on the built-in layout.
+    for (uint8_t typed : {uint8_t(27), uint8_t(9), uint8_t(8), uint8_t(2)}) {
+        SCOPED_TRACE(int(typed));
+        DrawingFixture f({.level = 1});
+        f.game.renderer().sprites.wrongMark.setPictures(solid(30, 30, Burst), solid(30, 30, Colours::Black), true);
+        f.start();
+        ASSERT_TRUE(allOf(f.window(), Logo, Field));
+        f.engine.judgeKey(typed);
+        EXPECT_EQ(f.state.wrongCount, 1);
+        EXPECT_TRUE(f.state.mascotWrong);
+        EXPECT_EQ(f.game.analysis().log.count(), 1);
+        EXPECT_EQ(countOf(f.window(), Burst), 0);
+        EXPECT_TRUE(allOf(f.window(), Logo, Field)) << "drawn over the logo";
+        f.engine.judgeKey(f.game.keyMap.places('q') ? 'q' : 'w');  // a wrong key with a place is marked
+        EXPECT_GT(countOf(f.window(), Burst), 0);
+    }
+}
+
+TEST(OffTheMap, ATargetWithoutAKeyShowsInTheBigBoxOnlyAndIsJudgedAsUsual)
+{
+    // ENTER in a set of the learner's; a character the built-in layout lacks.
+    for (const char* set : {"\r", "\xE9"}) {
+        SCOPED_TRACE(int(uint8_t(set[0])));
+        DrawingFixture f({.userKeys = set});
+        f.start();
+        ASSERT_EQ(f.target(), uint8_t(set[0]));
+        EXPECT_EQ(countOf(f.window(), Highlight), 0);
+        EXPECT_TRUE(allOf(f.window(), Logo, Field));
+        EXPECT_TRUE(allOf(f.window(), {18, 96, 280, 110}, Field)) << "a hand over the Score label";
+        EXPECT_FALSE(allOf(f.window(), BigCharacterBox, Field)) << "the big box shows the key";
+        f.typeTarget();
+        EXPECT_EQ(f.state.correctCount, 1);
+        EXPECT_EQ(f.state.wrongCount, 0);
+    }
+}
+
+TEST(Stop, LeavesACleanIdleKeyboard)
+{
+    DrawingFixture f({.userKeys = "A"});  // shifted, left hand: SHIFT at the right
+    f.start();
+    ASSERT_GT(countOf(f.window(), Highlight), 0);
+    ASSERT_GT(countOf(f.window(), ShiftIcon), 0);
+    const auto hand = f.handCentre('A');
+    ASSERT_EQ(f.at(hand), Colours::Black);
+    f.game.abortGame();
+    EXPECT_EQ(countOf(f.window(), Highlight), 0);
+    EXPECT_EQ(countOf(f.window(), ShiftIcon), 0) << "a SHIFT icon lit";
+    EXPECT_EQ(f.at(hand), Field);
+    EXPECT_TRUE(allOf(f.window(), BigCharacterBox, Field));
+    const KeyLookupRecord& a = f.game.keyMap.lookup('A');
+    EXPECT_TRUE(allOf(f.window(), keyCell(a.x, a.y), Field));
+}
+
+TEST(NewGame, StartsWithAnEmptyAccuracyOfItsOwn)
+{
+    auto boxAfterNew = [](int16_t lastAccuracy) {
+        DrawingFixture f({.level = 1});
+        f.game.renderer().createFonts();
+        f.state.accuracy = lastAccuracy;
+        f.start();
+        EXPECT_EQ(f.state.accuracy, 0);
+        const Rect a = statusRect(StatusBox::A);
+        return f.window().image().copy(a.left, a.top, a.width(), a.height());
+    };
+    EXPECT_EQ(boxAfterNew(87), boxAfterNew(0));
+}

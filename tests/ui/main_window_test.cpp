@@ -30,6 +30,7 @@ public:
     void onMouseUp(int x, int y) override { log.push_back(at("up", x, y)); }
     void onDoubleClick(int x, int y) override { log.push_back(at("double", x, y)); }
     void onPaint(Rect r) override { paints.push_back(r); }
+    void onExpose(Rect r) override { exposes.push_back(r); }
     void onActivate() override { log.push_back("activate"); }
     void onClose() override { log.push_back("close"); }
 
@@ -39,6 +40,7 @@ public:
     }
     std::vector<std::string> log;
     std::vector<Rect> paints;
+    std::vector<Rect> exposes;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -158,14 +160,18 @@ TEST_F(MainWindowTest, FlushShowsTheCanvasWithoutAskingTheGameToPaint)
     window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
     window.canvas().fillRect({100, 100, 110, 110}, Colours::Yellow);
     events.paints.clear();
+    events.exposes.clear();
     window.flush();
     EXPECT_TRUE(events.paints.empty());
-    // A paint the system asks for goes to the game first, then shows the canvas.
+    EXPECT_TRUE(events.exposes.empty());
+    // A paint the system asks for is reported as an expose, then shows the canvas;
+    // it is never the game's own paint message, which copies from the PlayField.
     QImage shot = window.field()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(105, 105), QColor(255, 255, 0));
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 128));
-    ASSERT_FALSE(events.paints.empty());
-    EXPECT_EQ(events.paints.back(), (Rect{0, 0, 640, 450}));
+    EXPECT_TRUE(events.paints.empty());
+    ASSERT_FALSE(events.exposes.empty());
+    EXPECT_EQ(events.exposes.back(), (Rect{0, 0, 640, 450}));
 }
 
 TEST_F(MainWindowTest, ActivationIsReportedButAMenuOpeningAndClosingIsNone)
@@ -203,6 +209,32 @@ TEST_F(MainWindowTest, CloseReportsToTheGameFirst)
     window.close();
     EXPECT_EQ(events.log, std::vector<std::string>{"close"});
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, AfterAMenuClosesByAnyKeyLettersGoToTheGame)
+{
+    struct Close {
+        const char* how;
+        Qt::Key key;
+    };
+    for (const Close& close : {Close{"Escape", Qt::Key_Escape}, Close{"Return", Qt::Key_Return}}) {
+        window.field()->setFocus();
+        QTest::keyClick(window.field(), Qt::Key_S, Qt::AltModifier);  // opens Speed
+        QApplication::processEvents();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << close.how;
+        QTest::keyClick(menu, close.key);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << close.how;
+        events.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << close.how << ": a letter opened a menu";
+        EXPECT_TRUE(window.field()->hasFocus()) << close.how;
+        EXPECT_NE(std::find(events.log.begin(), events.log.end(), "char 115"), events.log.end()) << close.how;
+        if (QWidget* still = QApplication::activePopupWidget())
+            still->close();
+    }
 }
 
 namespace {

@@ -189,12 +189,13 @@ void PlayFieldView::resizeEvent(QResizeEvent* event)
 void PlayFieldView::paintEvent(QPaintEvent* event)
 {
     QRect r = event->rect();
-    // A paint the system asks for copies from the PlayField first; a flush shows
-    // the canvas as the game drew it. A scaled field is asked for whole.
+    // A paint the system asks for (expose, activation, a menu closing) shows the
+    // canvas as the game last drew it; only the very first one composes the
+    // field. A scaled field is asked for whole.
     if (!m_flushing && m_window.events()) {
         Rect asked = m_scaling ? Rect{0, 0, MainWindow::ClientWidth, MainWindow::ClientHeight}
                                : Rect::fromSize(r.x(), r.y(), r.width(), r.height());
-        m_window.events()->onPaint(asked);
+        m_window.events()->onExpose(asked);
     }
     QPainter painter(this);
     if (m_scaling)

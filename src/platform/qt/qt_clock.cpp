@@ -1,8 +1,11 @@
 // The real clock: a steady millisecond tick count, the local date and time, and sleeping.
 #include "platform/qt/qt_clock.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QThread>
+#include <QTimer>
 
 QtClock::QtClock() { m_started.start(); }
 
@@ -20,6 +23,19 @@ LocalDateTime QtClock::localTime()
 // Blocks the thread: no event is handled meanwhile, so typed keys stay queued.
 void QtClock::sleep(int ms)
 {
-    if (ms > 0)
-        QThread::msleep(unsigned(ms));
+    if (ms <= 0)
+        return;
+    QThread::msleep(unsigned(ms));
+    if (!QCoreApplication::instance())
+        return;
+    // Keys typed during the sleep were read from the display connection into
+    // Qt's queue, and the wake-up that announced them may already be spent
+    // while this handler still runs: then nothing delivers them until some other
+    // input comes.
+    // A zero timer runs the loop once more as soon as the handler returns, and
+    // waking the dispatcher from there delivers the queued keys at once, in order.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+            dispatcher->wakeUp();
+    });
 }

@@ -6,9 +6,11 @@
 #include "platform/cp1252.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -50,6 +52,7 @@ void QtMenus::build(MenuBar which)
             if (open.empty()) {
                 open.push_back(new QMenu(DecodeCp1252(row.text), &m_window));
                 bar.menus.push_back(open.back());
+                QObject::connect(open.back(), &QMenu::aboutToHide, &m_window, [this] { returnKeysToTheGame(); });
             } else {
                 open.push_back(open.back()->addMenu(DecodeCp1252(row.text)));
             }
@@ -127,6 +130,21 @@ void QtMenus::setBar(MenuBar which)
 }
 
 void QtMenus::redrawBar() { m_window.menuBar()->update(); }
+
+// A menu closed by Escape leaves the menu bar holding the keyboard, so that the
+// next letters would open menus by their mnemonics. Once no menu is open any
+// more (moving to the next menu closes one and opens another), the keys go back
+// to the play field, which also ends the bar's keyboard mode.
+void QtMenus::returnKeysToTheGame()
+{
+    QTimer::singleShot(0, &m_window, [this] {
+        QMenuBar* menuBar = m_window.menuBar();
+        if (QApplication::activePopupWidget() || !menuBar->hasFocus())
+            return;
+        if (QWidget* field = m_window.centralWidget())
+            field->setFocus(Qt::OtherFocusReason);
+    });
+}
 
 QStringList QtMenus::barTitles() const
 {

@@ -34,6 +34,7 @@ private:
         std::map<int, QAction*> actions;
     };
     void build(MenuBar which);
+    void returnKeysToTheGame();
     QAction* current(int id) const { return action(m_current, id); }
 
     QMainWindow& m_window;

@@ -1,7 +1,11 @@
 # Shared by the end-to-end scripts: a display, home and data folder of their own,
 # the program started there, and the wait until its main window shows.
 # Set $program and $title, then: require_tools ...; start_session; start_program.
-# Afterwards $tmp, $app_pid and $wid are set; fail MESSAGE ends the test.
+# Afterwards $tmp, $app_pid and $wid are set; fail MESSAGE ends the test;
+# focus_window gives the main window the keyboard as a learner's click would.
+# The display runs openbox, as a desktop does: activation, focus and menus then
+# behave as a learner sees them. PIMWICK_E2E_WM=none runs without a window
+# manager, where focus goes back to the root window after every popup.
 
 require_tools() {
   local tool
@@ -15,6 +19,7 @@ require_tools() {
 
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   if [ -n "${PIMWICK_E2E_KEEP:-}" ]; then echo "screenshots kept in $tmp"; else rm -rf "$tmp"; fi
 }
@@ -29,7 +34,10 @@ fail() {
 start_session() {
   tmp=$(mktemp -d)
   xvfb_pid=""
+  wm_pid=""
   app_pid=""
+  window_manager=${PIMWICK_E2E_WM:-openbox}
+  [ "$window_manager" = none ] || require_tools "$window_manager"
   trap cleanup EXIT
   # A display of its own, numbered by Xvfb itself so parallel runs never collide.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
@@ -41,6 +49,28 @@ start_session() {
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
+  [ "$window_manager" = none ] || start_window_manager
+  echo "window manager: $window_manager"
+}
+
+start_window_manager() {
+  "$window_manager" --sm-disable >"$tmp/wm.log" 2>&1 &
+  wm_pid=$!
+  # It has taken the display once it owns the screen's window-manager selection.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "$window_manager did not start"
+    sleep 0.1
+  done
+  fail "$window_manager did not take the display"
+}
+
+focus_window() {
+  if [ "$window_manager" = none ]; then
+    xdotool windowfocus --sync "$wid"
+  else
+    xdotool windowactivate --sync "$wid"
+  fi
 }
 
 # Start-up may show a message box, the title screen and the user dialog before
