@@ -51,8 +51,10 @@ int enterDataFolder(const CommandLine& options, const std::string& programDirect
     std::string folder = options.dataDir;
     if (folder.empty())
         folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (folder.empty())
-        return 0;  // no home: stay where started
+    if (folder.empty()) {  // no home: stay where started
+        files.removeStaleTemporaries(".", runStart);
+        return 0;
+    }
     QtPrompts prompts(nullptr);  // no window yet
     if (EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart))
         return 0;

@@ -216,6 +216,33 @@ bool Files::opensForReading(const std::string& path)
     return fd >= 0;
 }
 
+int Files::createTemporary(const std::string& target, std::string& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + TemporaryTag + randomSuffix();
+        // 0666 under the umask, as any new file; an old file's bits are copied after.
+        int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;  // errno is EEXIST
+}
+
+bool Files::writeAll(int fd, const Bytes& data)
+{
+    for (size_t done = 0; done < data.size();) {
+        ssize_t n = writeFile(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = ENOSPC;  // a write that makes no progress: the disk is full
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 FileError Files::save(const std::string& path, const Bytes& data, Links links)
 {
     std::string target = path;
@@ -230,17 +257,9 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
     bool replacing = exists && !link;
 
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = target + TemporaryTag + randomSuffix();
-        // 0666 under the umask, as any new file; an old file's bits are copied below.
-        fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return fromErrno(errno);
-    }
+    int fd = createTemporary(target, temporary);
     if (fd < 0)
-        return FileError::Other;
-
+        return fromErrno(errno);
     auto fail = [&](int e) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -248,15 +267,7 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail(errno);
-    for (size_t done = 0; done < data.size();) {
-        ssize_t n = writeFile(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC);
-        done += size_t(n);
-    }
-    if (::fsync(fd) != 0)
+    if (!writeAll(fd, data) || ::fsync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
         int e = errno;

@@ -73,6 +73,8 @@ protected:
 
 private:
     int openRegular(const std::string& path, FileError& error, uint64_t* size = nullptr);
+    int createTemporary(const std::string& target, std::string& temporary);  // -1 and errno on failure
+    bool writeAll(int fd, const Bytes& data);  // false and errno on failure
 };
 
 // True for a name of our own temporary-file pattern.

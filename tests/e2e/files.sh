@@ -3,7 +3,8 @@
 #  1. an unreadable PIMWICK.REC is reported at start-up, an option change then
 #     says once that it is not saved over, and the file's bytes stay as they were;
 #  2. a FIFO as the default background's path does not stop the main window
-#     from showing within 10 s;
+#     from showing within 10 s (or 3 s more than an ordinary start when the
+#     machine is loaded);
 #  3. a data folder that cannot be made is shown in a message box, and the
 #     program ends with a non-zero status.
 # Root reads a mode-000 file, so as root the program runs as "nobody" for 1.
@@ -63,8 +64,10 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$tmp/as-nobody"
   program="$tmp/as-nobody"
 fi
+started=$SECONDS
 start_program  # answers the start-up boxes, the file's message among them
-echo "1: main window after $SECONDS s"
+control=$((SECONDS - started))
+echo "1: main window after $control s"
 grep -q . "$tmp/log" && echo "program output: $(head -c 300 "$tmp/log")"
 
 # Speed / Very Slow: an option change that saves the settings.
@@ -102,7 +105,10 @@ printf '%s' "$folder/back.bmp" | dd of="$folder/PIMWICK.REC" bs=1 seek=920 conv=
 started=$SECONDS
 start_program
 elapsed=$((SECONDS - started))
-[ "$elapsed" -le 10 ] || fail "the main window took $elapsed s with a FIFO as the background"
+# Within 10 s, or, on a machine so loaded that an ordinary start (the first
+# one, with its title screen's own seven seconds) is slow too, within 3 s of it.
+limit=$((control + 3 > 10 ? control + 3 : 10))
+[ "$elapsed" -le "$limit" ] || fail "the main window took $elapsed s with a FIFO as the background (limit $limit s)"
 echo "2: main window after $elapsed s with a FIFO as the background path"
 quit_program
 
