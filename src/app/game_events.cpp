@@ -14,6 +14,7 @@
 #include "racing/racing_game.h"
 #include "records/files.h"
 #include "typing/lesson_engine.h"
+#include "typing/play_field_renderer.h"
 
 #include <cstdio>
 
@@ -93,7 +94,7 @@ void Game::onPaint(Rect update)
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
     if (shell.gameRunning && shell.screenMode == GameMode::TextPractice)
-        textPractice().drawPracticeScreen(window());
+        renderer().fullRedraw(window());  // the page, its boxes and the running buttons
 }
 
 // The window canvas holds the play field with the lesson drawn on it, so the

@@ -26,6 +26,13 @@ PasswordCheck CheckPassword(const UserRecord& record, const std::string& typed)
 {
     std::string hash = record.hashText();
     if (hash.rfind(HashPrefix, 0) == 0) {
+        // Only a hash made with our own limits is checked: one planted with a
+        // huge memory or time cost would stall the dialog or exhaust memory.
+        if (crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+            sodium_memzero(hash.data(), hash.size());
+            return PasswordCheck::Wrong;
+        }
         bool right = crypto_pwhash_str_verify(hash.c_str(), typed.data(), typed.size()) == 0;
         sodium_memzero(hash.data(), hash.size());
         return right ? PasswordCheck::Right : PasswordCheck::Wrong;

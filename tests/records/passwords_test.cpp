@@ -94,3 +94,20 @@ TEST_F(UsersGame, AWrongPasswordChangesNoByte)
     EXPECT_EQ(messages, std::vector<std::string>(2, UserText::WrongPassword));
 }
 }  // namespace
+
+namespace {
+TEST_F(UsersGame, OnlyHashesWithOurOwnCostsAreChecked)
+{
+    // A planted hash may ask for gigabytes and hours; one with other costs is
+    // refused unchecked, even when it would verify.
+    char foreign[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(foreign, "pw", 2, 3, 8u << 20), 0);
+    ASSERT_EQ(crypto_pwhash_str_verify(foreign, "pw", 2), 0);
+    UserRecord r;
+    r.setName("Zed");
+    r.setHash(foreign);
+    EXPECT_EQ(CheckPassword(r, "pw"), PasswordCheck::Wrong);
+    UserRecord ours = HashedUser("Zed", "pw", "zed.usr");
+    EXPECT_EQ(CheckPassword(ours, "pw"), PasswordCheck::Right);
+}
+}  // namespace

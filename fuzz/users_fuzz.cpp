@@ -1,0 +1,60 @@
+// Fuzzes the user-list reader and its edits in memory: a hostile USERS.REC is
+// read, listed, searched, completed, added to and deleted from, and no byte
+// outside the slots those edits touch is lost.
+#include "records/name_box.h"
+#include "records/passwords.h"
+#include "records/user_list.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Bytes original(data, data + size);
+    std::optional<UserList> parsed = UserList::parse(original);
+    check(parsed.has_value() == (size >= UserListHeader::Size));
+    if (!parsed)
+        return 0;
+    UserList list = *parsed;
+    std::vector<std::string> names = list.names();
+    NameBox box(names);
+    for (const std::string& n : names) {
+        check(n.size() <= 40);
+        check(list.findExact(n) != 0);
+        check(box.firstWithPrefix(n.substr(0, 1)).has_value());
+        NameBox::Edit e = box.edited(n.substr(0, 1), true);
+        check(e.confirm == NameBox::Edit::Confirm::Enable && e.typedLength == 1);
+    }
+    // Select: the older clear form of each slot is checked without a hash.
+    for (uint32_t k = 1; k <= list.count() && k <= 8; ++k) {
+        UserRecord r = list.slot(k);
+        check(r.fileNameText().size() <= 12);
+        if (r.hashText().rfind("$argon2id$", 0) != 0)
+            CheckPassword(r, "guess");
+    }
+    // Add after the last user, then delete the first: the bytes past the header
+    // and outside slots 1, count and count + 1 stay as they were.
+    const uint32_t count = list.count();
+    UserRecord added = DefaultUser();
+    list.add(added);
+    check(list.count() == count + 1);
+    check(list.slot(count + 1).nameText() == "Pim_wick");
+    list.remove(1);
+    check(list.count() == count);
+    const Bytes& after = list.bytes();
+    check(after.size() >= size);
+    for (size_t i = UserListHeader::Size; i < size; ++i) {
+        size_t slot = (i - UserListHeader::Size) / UserRecord::Size + 1;
+        if (slot != 1 && slot != count && slot != count + 1)
+            check(after[i] == original[i]);
+    }
+    return 0;
+}
