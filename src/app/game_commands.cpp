@@ -75,6 +75,7 @@ constexpr Route Routes[] = {
     {Cmd::About,                     Cmd::About,                      [](Game& g, int) { g.showAboutBox(); }},
     {Cmd::Help,                      Cmd::Help,                       [](Game& g, int) { g.showHelp(); }},
     {Cmd::RaceLevel1,                Cmd::RaceLevel8,                 [](Game& g, int id) { g.racing().startLevel(id - Cmd::RaceLevel1 + 1); }},
+    {Cmd::RivalKeepsPace,            Cmd::RivalKeepsPace,             [](Game& g, int) { g.racing().toggleFairRival(); }},
 };
 // clang-format on
 

@@ -113,6 +113,8 @@ constexpr MenuRowSpec RacingBar[] = {
     {End,       0,                          ""},
     {Popup,     0,                          "Start Level"},
     {Range,     Cmd::RaceLevel1,            "Level %d",                               Unchecked, false, 8},
+    {Separator, 0,                          ""},
+    {Item,      Cmd::RivalKeepsPace,        "Rival Keeps My Pace"},
     {End,       0,                          ""},
 };
 

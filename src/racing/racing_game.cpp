@@ -43,6 +43,13 @@ void RacingGame::buildCourse()
     sprites.chooseObstacles(pictures);
     state.runner = StartRunner();
     state.rival = StartRival(level);
+    if (fairRival) {
+        const uint32_t wpm = m_game.lesson().state.lessonWpm;
+        if (wpm > 0)
+            pace.lastPractice = wpm * 5 / 60.0;  // five characters a word
+        if (const std::optional<double> speed = pace.current())
+            state.rival.step = PacedRivalStep(state.rival.kind, level, *speed);
+    }
     state.level = level;
     state.bigLevels = level > 10 || m_game.options.selectedLevel > 10;
 }
@@ -122,6 +129,12 @@ void RacingGame::startLevel(int n)
     scene().drawCourse(state, true);
 }
 
+void RacingGame::toggleFairRival()
+{
+    fairRival = !fairRival;
+    m_game.platform().menus.setChecked(Cmd::RivalKeepsPace, fairRival);
+}
+
 void RacingGame::fullRedraw()
 {
     RaceScene s = scene();
@@ -149,6 +162,8 @@ void RacingGame::winCourse()
     Timers& timers = m_game.platform().timers;
     timers.stop(TickTimer);
     LessonState& lesson = m_game.lesson().state;
+    if (state.elapsed > 0)
+        pace.lastCourse = lesson.correctCount / (state.elapsed / 100.0);
     m_game.popups().showMessage(RaceWinMessage(lesson.currentLevel));
     ++lesson.currentLevel;
     lesson.wrongCount = 0;

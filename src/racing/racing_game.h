@@ -1,5 +1,6 @@
 // The racing game: the mascot against a rival over a course of obstacles.
 #pragma once
+#include "racing/race_pace.h"
 #include "racing/race_scene.h"
 #include "platform/timers.h"
 #include "racing/race_sprites.h"
@@ -25,9 +26,13 @@ public:
     void judgeRaceKey(uint8_t ch);
     void startLevel(int n);
     void fullRedraw();
+    // "Rival Keeps My Pace": courses built from now on pace the rival by the learner.
+    void toggleFairRival();
 
     RaceState state;
     RaceSprites sprites;
+    bool fairRival = false;
+    LearnerPace pace;
 
 private:
     RaceScene scene();

@@ -75,7 +75,9 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         EXPECT_EQ(typing[e.id].path, e.path) << e.text;
     }
     auto racing = byId(MenuBar::Racing);
-    EXPECT_EQ(racing.size(), 13u);
+    EXPECT_EQ(racing.size(), 14u);  // with the fair rival's item after the levels
+    EXPECT_EQ(racing[Cmd::RivalKeepsPace].text, "Rival Keeps My Pace");
+    EXPECT_EQ(racing[Cmd::RivalKeepsPace].path, std::vector<std::string>{"Start Level"});
     EXPECT_EQ(racing[Cmd::RacingSwitch].text, "&Back to Razire Vadid\tCtrl+R");
     EXPECT_EQ(racing[Cmd::RaceLevel1 + 7].text, "Level 8");
     EXPECT_EQ(racing[Cmd::RaceLevel8].path, std::vector<std::string>{"Start Level"});
