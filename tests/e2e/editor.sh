@@ -70,7 +70,8 @@ xdotool mousemove $(at 130 340) click --repeat 2 --delay 80 1
 dialog=$(wait_other_window "Edit Key Map")
 [ "$(xdotool getwindowname "$dialog")" = "Edit Key Map" ] || fail "the dialog is '$(xdotool getwindowname "$dialog")'"
 shot edit-key-map
-xdotool windowfocus --sync "$dialog" key Escape
+focus_on "$dialog"
+xdotool key Escape
 wait_no_other_window "the dialog"
 focus
 xdotool mousemove $(at 130 340) mousedown 1
@@ -82,12 +83,14 @@ click 30 345  # Done
 save=$(wait_other_window "the save dialog")
 [ "$(xdotool getwindowname "$save")" = "Save Keyboard Layout Map File" ] || fail "save dialog is '$(xdotool getwindowname "$save")'"
 shot save-dialog
-xdotool windowfocus --sync "$save" type --delay 20 "$tmp/mine.kmp"
+focus_on "$save"
+xdotool type --delay 20 "$tmp/mine.kmp"
 # The name box's completer may take the first Return: press it until the dialog goes.
 for _ in 1 2 3 4; do
   sleep 0.5
   [ "$(other_window)" = "$save" ] || break
-  xdotool windowfocus --sync "$save" key Return
+  focus_on "$save"
+  xdotool key Return
 done
 wait_no_other_window "the save"
 [ -f "$tmp/mine.kmp" ] || fail "no map file was written"

@@ -68,11 +68,15 @@ start_window_manager() {
   fail "$window_manager did not take the display"
 }
 
-focus_window() {
+focus_window() { focus_on "$wid"; }
+
+# Any window of the program: a window manager gives the keyboard only to the
+# active window, so there it is activated.
+focus_on() {
   if [ "$window_manager" = none ]; then
-    xdotool windowfocus --sync "$wid"
+    xdotool windowfocus --sync "$1"
   else
-    xdotool windowactivate --sync "$wid"
+    xdotool windowactivate --sync "$1"
   fi
 }
 
