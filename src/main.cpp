@@ -23,6 +23,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPalette>
 #include <QScreen>
 #include <chrono>
@@ -63,11 +66,18 @@ int enterDataFolder(const CommandLine& options, const std::string& programDirect
 }
 
 // The same mascot head as the desktop menu shows, at every size the builder drew.
+// Read by Qt's own PNG reader: a file added to an icon by name has its format
+// probed by every image plugin, which loads them all at start-up.
 QIcon mascotIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/pimwick/icons/%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QString(":/pimwick/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 }  // namespace
