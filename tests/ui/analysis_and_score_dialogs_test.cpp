@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -287,6 +288,51 @@ TEST_F(PdfPrinting, TheChartPageHoldsItsTextAsText)
     const QString text = pdfText("Analysis Chart.pdf");
     for (const char* word : {"Errors Analysis Chart", "Error Keys", "Inaccuracy", "100", "a", "b", "c"})
         EXPECT_TRUE(text.contains(word)) << word << "\n" << text.toStdString();
+}
+
+// The page rendered back to pixels at 100 dpi, where one pixel is 0.01 inch:
+// the bars stand in order on one base, inside the chart's 1-6 x 0.5-4.5 inch area.
+TEST_F(PdfPrinting, TheChartPageShowsItsBarsInOrderOnACommonBase)
+{
+    const ErrorChart chart = *MakeErrorChart(ThreeBars(), CreatePlayFieldFonts(SettingsRecord{}));
+    QtPrinter printer(nullptr);
+    acceptPrintDialog();
+    PrintAnalysisChart(chart, nullptr, {printer, prompts, files});
+    ASSERT_TRUE(std::filesystem::exists("Analysis Chart.pdf"));
+    QProcess render;
+    render.start("pdftoppm", {"-r", "100", "-png", "-f", "1", "-singlefile", "Analysis Chart.pdf", "page"});
+    if (!render.waitForStarted(5000))
+        GTEST_SKIP() << "pdftoppm is not installed";
+    render.waitForFinished(20000);
+    QImage page("page.png", "png");
+    ASSERT_FALSE(page.isNull());
+
+    struct Box { int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; };
+    const auto extent = [&](auto isColour) {
+        Box b;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (isColour(page.pixelColor(x, y)))
+                    b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+        return b;
+    };
+    const Box red = extent([](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+    const Box yellow = extent([](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 60; });
+    const Box green = extent([](QColor c) { return c.red() < 60 && c.green() > 200 && c.blue() < 60; });
+    for (const Box& b : {red, yellow, green}) {
+        ASSERT_GE(b.right, 0) << "a bar colour is missing from the page";
+        EXPECT_GE(b.left, 98);
+        EXPECT_LE(b.right, 602);
+        EXPECT_GE(b.top, 48);
+        EXPECT_LE(b.bottom, 452);
+        EXPECT_NEAR(b.bottom, red.bottom, 2);  // one base
+    }
+    EXPECT_LT(red.right, yellow.left);
+    EXPECT_LT(yellow.right, green.left);
+    // 75, 40 and 10 per cent stand in proportion over that base.
+    const double redHeight = red.bottom - red.top + 1;
+    EXPECT_NEAR((yellow.bottom - yellow.top + 1) / redHeight, 40.0 / 75, 0.05);
+    EXPECT_NEAR((green.bottom - green.top + 1) / redHeight, 10.0 / 75, 0.05);
 }
 
 TEST_F(PdfPrinting, TheReportPrintoutHoldsItsLines)
