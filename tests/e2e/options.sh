@@ -103,8 +103,10 @@ count_message_boxes() {  # count_message_boxes OPTION...: message boxes until th
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
     xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && break
-    xdotool search --onlyvisible --pid "$app_pid" --name '^Pimwick$' >>"$tmp/boxes" 2>/dev/null || true
+    # Each window is noted before it is answered, so a box that opens between
+    # two looks is never answered unseen.
     for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Pimwick" ] && echo "$w" >>"$tmp/boxes"
       xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
     sleep 0.3
