@@ -294,7 +294,8 @@ TEST_F(PdfPrinting, TheChartPageHoldsItsTextAsText)
 // the bars stand in order on one base, inside the chart's 1-6 x 0.5-4.5 inch area.
 TEST_F(PdfPrinting, TheChartPageShowsItsBarsInOrderOnACommonBase)
 {
-    const ErrorChart chart = *MakeErrorChart(ThreeBars(), CreatePlayFieldFonts(SettingsRecord{}));
+    const ErrorChartData data = ThreeBars();  // the chart refers to it
+    const ErrorChart chart = *MakeErrorChart(data, CreatePlayFieldFonts(SettingsRecord{}));
     QtPrinter printer(nullptr);
     acceptPrintDialog();
     PrintAnalysisChart(chart, nullptr, {printer, prompts, files});
