@@ -141,18 +141,24 @@ void Canvas::setPixel(int x, int y, Colour c)
         m_image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
 }
 
+QFont ToQFont(const FontSpec& font)
+{
+    QFont f;
+    if (!font.face.empty())
+        f.setFamily(QString::fromStdString(font.face));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, font.pixelHeight));
+    f.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
+    return f;
+}
+
 void Canvas::selectFont(const FontSpec& font)
 {
     m_fontSpec = font;
-    m_font = QFont();
-    if (!font.face.empty())
-        m_font.setFamily(QString::fromStdString(font.face));
-    m_font.setStyleHint(QFont::SansSerif);
-    m_font.setPixelSize(std::max(1, font.pixelHeight));
-    m_font.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
-    m_font.setItalic(font.italic);
-    m_font.setUnderline(font.underline);
-    m_font.setStrikeOut(font.strikeOut);
+    m_font = ToQFont(font);
 }
 
 QFont Canvas::qtFont() const { return m_font; }

@@ -40,6 +40,9 @@ struct FontSpec {
 
 bool FontFaceAvailable(const std::string& face);
 
+// The Qt font a game font stands for, as every canvas draws it.
+QFont ToQFont(const FontSpec& font);
+
 class Canvas {
 public:
     Canvas(int width, int height, Colour fill = Colours::Black);

@@ -20,14 +20,6 @@
 namespace {
 QString Id(int id) { return QString::number(id); }
 
-QFont QtFontOf(const FontSpec& spec)
-{
-    QFont f(QString::fromStdString(spec.face));
-    f.setPixelSize(spec.pixelHeight);
-    f.setWeight(QFont::Weight(spec.weight));
-    return f;
-}
-
 // The detail list's own drawing (the list box's mode 1): each line drawn by DrawDetailLine.
 class DetailLineDelegate : public QStyledItemDelegate {
 public:
@@ -88,11 +80,11 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     layout->itemAt(layout->count() - 1)->widget()->setProperty("wordWrap", true);
     layout->addWidget(new QLabel(QStringLiteral("Detail Analysis"), this));
     auto* caption = new QLabel(QString::fromLatin1(DetailCaption), this);
-    caption->setFont(QtFontOf(look.listFont));
+    caption->setFont(ToQFont(look.listFont));
     layout->addWidget(caption);
     auto* list = new QListWidget(this);
     list->setObjectName(Id(1037));
-    list->setFont(QtFontOf(look.listFont));
+    list->setFont(ToQFont(look.listFont));
     list->setItemDelegate(new DetailLineDelegate(list, look));
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -102,7 +94,7 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     layout->addWidget(list);
     auto* fingers = new QLabel(this);
     fingers->setObjectName(QStringLiteral("fingerSummary"));
-    fingers->setFont(QtFontOf(look.listFont));
+    fingers->setFont(ToQFont(look.listFont));
     QStringList fingerLines;
     for (const std::string& l : report.fingerLines)
         fingerLines << DecodeCp1252(l);

@@ -39,10 +39,10 @@ ReportWindow::ReportWindow(QWidget* parent, const ReportContent& content) : QDia
     }
     auto* box = new QDialogButtonBox(this);
     for (int b = 0; b < int(content.buttons.size()); ++b) {
-        const ReportButton& spec = content.buttons[size_t(b)];
-        QPushButton* button = box->addButton(DecodeCp1252(spec.caption), QDialogButtonBox::ActionRole);
+        const ReportButton& wanted = content.buttons[size_t(b)];
+        QPushButton* button = box->addButton(DecodeCp1252(wanted.caption), QDialogButtonBox::ActionRole);
         button->setObjectName(QStringLiteral("button%1").arg(b));
-        button->setEnabled(spec.enabled);
+        button->setEnabled(wanted.enabled);
         button->setDefault(b == 0);
         connect(button, &QPushButton::clicked, this, [this, b] {
             m_pressed = b;
