@@ -1,11 +1,13 @@
 // Picture fonts and all play-field text drawing and measuring.
 #pragma once
+#include "keyboard/glyph_sheet.h"
 #include "keyboard/packed_dib.h"
 #include "platform/canvas.h"
 #include "records/byte_io.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,8 @@ class PictureFonts {
 public:
     explicit PictureFonts(Game& game);
 
-    // Start-up: the built-in glyphs of resource 217 and the tag scratch surface.
+    // Start-up: the tag scratch surface; the built-in glyphs of resource 217
+    // are decoded when first drawn, as only a picture font draws them.
     void loadGlyphBitmap();
     // Window creation: a default picture font is restored, "Use Picture Font" greyed.
     void restoreAtStartup();
@@ -38,7 +41,7 @@ public:
     void buildCharWidthTable(const Canvas& dc);
     unsigned measureText(const Canvas& dc, std::string_view text) const;
 
-    const Canvas& glyphBitmap() const { return m_glyphs; }
+    const GlyphSheet& glyphBitmap() const;
     const KeyboardLayoutMap& keyMap() const;
     bool glyphBitmapExists() const { return m_glyphBitmapExists; }
 
@@ -57,7 +60,7 @@ private:
     void useAsDefaultCommand();
 
     Game& m_game;
-    Canvas m_glyphs;
+    mutable std::optional<GlyphSheet> m_glyphs;  // made on first use
     Canvas m_scratch;
     PackedDib m_pictureDib;
     bool m_glyphBitmapExists = false;
