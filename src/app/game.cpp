@@ -1,7 +1,6 @@
 // Game: construction of every subsystem, event dispatch by mode, and the shell operations.
 #include "app/game.h"
 
-#include "app/dialogs.h"
 #include "platform/dialog_set.h"
 #include "records/class_history_dialog_port.h"
 #include "records/user_dialogs.h"
