@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -21,6 +22,9 @@ namespace {
 constexpr int PeriodSize = 128;
 constexpr int Periods = 2;
 constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
+// One note sounds at a time, with the release tails of a few before it: the
+// library's 256 voices cost 2 MB more for nothing.
+constexpr int Polyphony = 64;
 // Jack is never tried: it spends seconds trying to start a server.
 constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
 
@@ -80,6 +84,7 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     {
         fs->delete_fluid_audio_driver(driver);
         driver = nullptr;
+        malloc_trim(0);  // the game is idle now: what it freed goes back to the system
     }
     bool ringing() const override { return fs->fluid_synth_get_active_voice_count(synth) > 0; }
 
@@ -172,6 +177,7 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
         return nullptr;
     }
     fs.fluid_settings_setnum(engine->settings, "synth.gain", Gain);
+    fs.fluid_settings_setint(engine->settings, "synth.polyphony", Polyphony);
     // Reading samples when an instrument is first chosen halves the load.
     fs.fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
     fs.fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
