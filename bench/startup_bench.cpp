@@ -36,7 +36,6 @@ void StartUpToMainWindowShown(benchmark::State& state)
         FakePopupHost popups(clock);
         FakePrompts prompts;
         FakeDesktop desktop;
-        FakeDialogs dialogs;
         FaultyFiles files;
         RecordingPrinter printer;
         FakeClipboard clipboard;
@@ -47,7 +46,7 @@ void StartUpToMainWindowShown(benchmark::State& state)
         QtTimers timers;
         QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
         std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+        Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,
                           printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
         Game game(platform);
         window.attach(game);

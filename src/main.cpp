@@ -131,14 +131,13 @@ int main(int argc, char** argv)
     QtPopupHost popups(&window);
     popups.setFieldScaling([&window] { return window.field()->scaling(); });
     QtDesktop desktop(&window);
-    QtDialogs dialogs(&window);
     QtPrinter printer(&window);
     QtClipboard clipboard;
     QtDialogSet dialogSet(&window);
     QtColourChooser colourChooser(&window);
     QtFontChooser fontChooser(&window);
     std::unique_ptr<MidiOut> midi = midiOpening ? midiOpening->finish(prompts) : nullptr;
-    Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,     dialogs,
+    Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,
                       printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
 
     Game game(platform);

@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/picture_font_commands.h"
 #include "app/settings_ranges.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
@@ -89,7 +90,7 @@ void Game::applyMenuState()
         SetSlotString(settings.defaultMapPath, "");
     }
 
-    pictureFonts().restoreAtStartup();
+    RestorePictureFontAtStartup(*this);
     applyBackgroundSetting();
     // Greyed until a picture font is loaded; one restored or loaded here is on and
     // must be one the learner can turn off.

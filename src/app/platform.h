@@ -8,7 +8,6 @@ class Menus;
 class Prompts;
 class PopupHost;
 class Desktop;
-class Dialogs;
 class Files;
 class MidiOut;
 class Printer;
@@ -26,7 +25,6 @@ struct Platform {
     Prompts& prompts;
     PopupHost& popups;
     Desktop& desktop;
-    Dialogs& dialogs;
     Printer& printer;
     Clipboard& clipboard;
     DialogSet& dialogSet;  // the per-purpose dialogs, by interface

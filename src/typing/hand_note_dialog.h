@@ -1,5 +1,7 @@
 // The note that explains what the hand drawings show.
 #pragma once
+#include "typing/hand_note_port.h"
+
 #include <QDialog>
 
 class HandNoteDialog : public QDialog {
@@ -8,3 +10,12 @@ public:
 };
 
 void RunHandNoteDialog(QWidget* parent);
+
+class QtHandNote : public HandNotePort {
+public:
+    explicit QtHandNote(QWidget* parent) : m_parent(parent) {}
+    void show() override { RunHandNoteDialog(m_parent); }
+
+private:
+    QWidget* m_parent;
+};

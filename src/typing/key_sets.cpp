@@ -2,13 +2,14 @@
 #include "typing/key_sets.h"
 
 #include "app/command_ids.h"
-#include "app/dialogs.h"
 #include "app/game.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "keyboard/picture_fonts.h"
+#include "platform/dialog_set.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
 #include "typing/level_table.h"
+#include "typing/user_key_set_port.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,7 +88,7 @@ void KeySets::defineUserKeySet()
 {
     m_game.leaveSpecialModes();
     PictureFonts& fonts = m_game.pictureFonts();
-    auto result = m_game.platform().dialogs.userKeySet(fonts.pictureFontActive ? &fonts : nullptr);
+    auto result = m_game.platform().dialogSet.get<UserKeySetPort>().ask(fonts.pictureFontActive ? &fonts : nullptr);
     if (!result)
         return;
     // A lesson needs at least one key: an empty set is refused and the old one stays.

@@ -2,12 +2,14 @@
 #include "typing/speed_options.h"
 
 #include "app/command_ids.h"
-#include "app/dialogs.h"
 #include "app/game.h"
 #include "app/settings_record.h"
+#include "platform/dialog_set.h"
 #include "platform/menus.h"
 #include "typing/difficulty.h"
+#include "typing/hand_note_port.h"
 #include "typing/speed_table.h"
+#include "typing/user_speed_port.h"
 
 void SpeedOptions::onCommand(int id)
 {
@@ -17,7 +19,7 @@ void SpeedOptions::onCommand(int id)
         if (s.command == id)
             return chooseSpeed(id, s.keyInterval, s.adaptive);
     if (id == Cmd::UserSpeed) {
-        if (auto ms = m_game.platform().dialogs.userSpeed())
+        if (auto ms = m_game.platform().dialogSet.get<UserSpeedPort>().ask())
             chooseSpeed(id, *ms, false);
         return;
     }
@@ -58,7 +60,7 @@ void SpeedOptions::toggleShowHand()
     } else {
         m_game.options.showHand = 1;
         menus.setChecked(Cmd::ShowHand, true);
-        m_game.platform().dialogs.handNote();
+        m_game.platform().dialogSet.get<HandNotePort>().show();
     }
     m_game.saveSettings();
 }

@@ -1,6 +1,6 @@
 // The "User Defined Keyset" dialog: the characters to practise, typed by the learner.
 #pragma once
-#include "app/dialogs.h"
+#include "typing/user_key_set_port.h"
 
 #include <QDialog>
 #include <optional>
@@ -32,3 +32,15 @@ private:
 };
 
 std::optional<UserKeySetResult> RunUserKeySetDialog(QWidget* parent, const PictureFonts* pictureFont);
+
+class QtUserKeySet : public UserKeySetPort {
+public:
+    explicit QtUserKeySet(QWidget* parent) : m_parent(parent) {}
+    std::optional<UserKeySetResult> ask(const PictureFonts* pictureFont) override
+    {
+        return RunUserKeySetDialog(m_parent, pictureFont);
+    }
+
+private:
+    QWidget* m_parent;
+};

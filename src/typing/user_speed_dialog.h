@@ -1,6 +1,7 @@
 // The "User Defined Speed" dialog: a scroll bar for the interval between two keys.
 #pragma once
 #include "typing/speed_bar.h"
+#include "typing/user_speed_port.h"
 
 #include <QDialog>
 #include <optional>
@@ -25,3 +26,12 @@ private:
 };
 
 std::optional<int> RunUserSpeedDialog(QWidget* parent);
+
+class QtUserSpeed : public UserSpeedPort {
+public:
+    explicit QtUserSpeed(QWidget* parent) : m_parent(parent) {}
+    std::optional<int> ask() override { return RunUserSpeedDialog(m_parent); }
+
+private:
+    QWidget* m_parent;
+};

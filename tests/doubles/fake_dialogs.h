@@ -7,6 +7,9 @@
 #include "platform/list_dialog.h"
 #include "platform/name_entry_dialog.h"
 #include "platform/report_dialog.h"
+#include "typing/hand_note_port.h"
+#include "typing/user_key_set_port.h"
+#include "typing/user_speed_port.h"
 #include "doubles/fake_record_dialogs.h"
 
 #include <deque>
@@ -81,6 +84,30 @@ public:
     std::vector<bool> withPictureFont;
 };
 
+class FakeUserKeySet : public UserKeySetPort {
+public:
+    std::optional<UserKeySetResult> ask(const PictureFonts* pictureFont) override
+    {
+        askedWithPictureFont.push_back(pictureFont != nullptr);
+        return answer;
+    }
+    std::optional<UserKeySetResult> answer;  // Cancel when empty
+    std::vector<bool> askedWithPictureFont;
+};
+
+class FakeUserSpeed : public UserSpeedPort {
+public:
+    std::optional<int> ask() override { ++asked; return answer; }
+    std::optional<int> answer;  // Cancel when empty
+    int asked = 0;
+};
+
+class FakeHandNote : public HandNotePort {
+public:
+    void show() override { ++shown; }
+    int shown = 0;
+};
+
 struct FakeDialogSet {
     FakeDialogSet()
     {
@@ -94,6 +121,9 @@ struct FakeDialogSet {
         set.provide<AnalysisChartDialog>(analysisChart);
         set.provide<HighScoreDialog>(highScores);
         set.provide<ResetHighScoresDialog>(resetHighScores);
+        set.provide<UserKeySetPort>(userKeySet);
+        set.provide<UserSpeedPort>(userSpeed);
+        set.provide<HandNotePort>(handNote);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -108,5 +138,8 @@ struct FakeDialogSet {
     FakeAnalysisChartDialog analysisChart;
     FakeHighScoreDialog highScores;
     FakeResetHighScoresDialog resetHighScores;
+    FakeUserKeySet userKeySet;
+    FakeUserSpeed userSpeed;
+    FakeHandNote handNote;
     DialogSet set;
 };

@@ -2,7 +2,6 @@
 // asks for and answer as a test tells them. A clock that advances at once when
 // waited on lets a whole lesson run in milliseconds.
 #pragma once
-#include "app/dialogs.h"
 #include "app/platform.h"
 #include "doubles/fake_clipboard.h"
 #include "doubles/fake_dialogs.h"
@@ -196,23 +195,6 @@ public:
     bool hasBrowser = true;
 };
 
-class FakeDialogs : public Dialogs {
-public:
-    std::optional<UserKeySetResult> userKeySet(const PictureFonts* pf) override
-    {
-        keySetAskedWithPictureFont.push_back(pf != nullptr);
-        return keySetAnswer;
-    }
-    std::optional<int> userSpeed() override { ++speedAsked; return speedAnswer; }
-    void handNote() override { ++handNotes; }
-
-    std::optional<UserKeySetResult> keySetAnswer;
-    std::vector<bool> keySetAskedWithPictureFont;
-    std::optional<int> speedAnswer;
-    int speedAsked = 0;
-    int handNotes = 0;
-};
-
 class FakeMidi : public MidiOut {
 public:
     struct Message {
@@ -269,7 +251,6 @@ struct FakePlatform {
     FakePrompts prompts;
     FakePopupHost popups{clock};
     FakeDesktop desktop;
-    FakeDialogs dialogs;
     FakeMidi midi;
     RecordingPrinter printer;
     FakeClipboard clipboard;
@@ -278,6 +259,6 @@ struct FakePlatform {
     FakeColourChooser colourChooser;
     FakeFontChooser fontChooser;
     FakeFullScreen fullScreen;
-    Platform platform{window,  clock,     timers,        menus, prompts,       popups,      desktop,    dialogs,
+    Platform platform{window,  clock,     timers,        menus, prompts,       popups,      desktop,
                       printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, fullScreen, &midi};
 };

@@ -166,27 +166,27 @@ TEST(KeySetCommands, AUserSetIsTakenAsTypedUpTo255Characters)
     FakePlatform fp;
     Game game(fp.platform);
     game.options.selectedLevel = 9;
-    fp.dialogs.keySetAnswer = UserKeySetResult{std::string(300, 'k') , true};
+    fp.dialogSet.userKeySet.answer = UserKeySetResult{std::string(300, 'k') , true};
     game.keySets().defineUserKeySet();
     EXPECT_EQ(game.keySets().pool.length(), 255);
     EXPECT_TRUE(fp.menus.isChecked(Cmd::UserKeySet));
     EXPECT_EQ(game.options.selectedLevel, 1);
     EXPECT_EQ(game.options.keySetSource, KeySetSource::UserDefined);
 
-    fp.dialogs.keySetAnswer = UserKeySetResult{"a a", false};
+    fp.dialogSet.userKeySet.answer = UserKeySetResult{"a a", false};
     game.keySets().defineUserKeySet();
     EXPECT_EQ(game.keySets().pool.text(), "a a");  // blanks kept, no space appended
-    EXPECT_EQ(fp.dialogs.keySetAskedWithPictureFont, (std::vector<bool>{false, false}));
+    EXPECT_EQ(fp.dialogSet.userKeySet.askedWithPictureFont, (std::vector<bool>{false, false}));
 }
 
 TEST(KeySetCommands, AnEmptySetIsRefusedWithAMessageAndThePreviousSetStays)
 {
     FakePlatform fp;
     Game game(fp.platform);
-    fp.dialogs.keySetAnswer = UserKeySetResult{"asdf", false};
+    fp.dialogSet.userKeySet.answer = UserKeySetResult{"asdf", false};
     game.keySets().defineUserKeySet();
     fp.menus.setChecked(Cmd::UserKeySet, true);
-    fp.dialogs.keySetAnswer = UserKeySetResult{"", false};
+    fp.dialogSet.userKeySet.answer = UserKeySetResult{"", false};
     game.keySets().defineUserKeySet();
     EXPECT_EQ(game.keySets().pool.text(), "asdf");
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
@@ -203,6 +203,6 @@ TEST(KeySetCommands, CancelChangesNothingAndAPictureFontIsHandedToTheDialog)
     game.keySets().defineUserKeySet();  // no answer: Cancel
     EXPECT_EQ(game.keySets().pool.text(), "old");
     EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
-    EXPECT_EQ(fp.dialogs.keySetAskedWithPictureFont, std::vector<bool>{true});
+    EXPECT_EQ(fp.dialogSet.userKeySet.askedWithPictureFont, std::vector<bool>{true});
 }
 }  // namespace

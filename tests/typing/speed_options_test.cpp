@@ -54,12 +54,12 @@ TEST(SpeedCommands, UserDefinedSpeedTakesTheDialogValueAndCancelKeepsTheOldOne)
     EXPECT_EQ(game.options.adaptiveSpeed, 1);
     EXPECT_FALSE(fp.menus.isChecked(Cmd::UserSpeed));
 
-    fp.dialogs.speedAnswer = 2300;
+    fp.dialogSet.userSpeed.answer = 2300;
     game.speed().onCommand(Cmd::UserSpeed);
     EXPECT_EQ(game.options.keyInterval, 2300);
     EXPECT_EQ(game.options.adaptiveSpeed, 0);
     EXPECT_TRUE(fp.menus.isChecked(Cmd::UserSpeed));
-    EXPECT_EQ(fp.dialogs.speedAsked, 2);
+    EXPECT_EQ(fp.dialogSet.userSpeed.asked, 2);
 }
 
 TEST(DifficultyCommands, EachSetsItsThresholdAndIsTheOnlyOneChecked)
@@ -86,13 +86,13 @@ TEST(ShowHandCommand, TurningItOnShowsTheNoteEveryTimeAndTurningItOffDoesNot)
     game.speed().onCommand(Cmd::ShowHand);
     EXPECT_EQ(game.options.showHand, 0);
     EXPECT_FALSE(fp.menus.isChecked(Cmd::ShowHand));
-    EXPECT_EQ(fp.dialogs.handNotes, 0);
+    EXPECT_EQ(fp.dialogSet.handNote.shown, 0);
     game.speed().onCommand(Cmd::ShowHand);
     game.speed().onCommand(Cmd::ShowHand);
     game.speed().onCommand(Cmd::ShowHand);
     EXPECT_EQ(game.options.showHand, 1);
     EXPECT_TRUE(fp.menus.isChecked(Cmd::ShowHand));
-    EXPECT_EQ(fp.dialogs.handNotes, 2);
+    EXPECT_EQ(fp.dialogSet.handNote.shown, 2);
 }
 
 // What the settings file holds after each command, read back from the disk.
@@ -109,7 +109,7 @@ TEST(TypingOptionCommands, EachWritesTheSettingsRecordAtOnce)
     FakePlatform fp;
     Game game(fp.platform);
     game.options.showHand = 1;
-    fp.dialogs.speedAnswer = 4200;
+    fp.dialogSet.userSpeed.answer = 4200;
     auto stored = [] {
         Bytes bytes = ScopedWorkDirectory::read(SettingsFileName);
         EXPECT_EQ(bytes.size(), 1236u);

@@ -3,6 +3,7 @@
 #include "doubles/fake_platform.h"
 #include "keyboard/picture_font_edit_widget.h"
 #include "keyboard/picture_fonts.h"
+#include "platform/qt/qt_dialogs.h"
 #include "typing/hand_note_dialog.h"
 #include "typing/user_key_set_dialog.h"
 #include "typing/user_speed_dialog.h"
@@ -15,8 +16,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 TEST(UserKeySetDialog, ReturnsTheTypedCharactersAndTheEnterBox)
@@ -160,5 +164,30 @@ TEST(HandNoteDialog, ExplainsTheDrawingAndClosesWithISee)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
+}
+TEST(QtDialogSet, OpensEachTypingDialogThroughItsInterface)
+{
+    QtDialogSet dialogs(nullptr);
+    struct Case {
+        const char* title;
+        std::function<bool(DialogSet&)> open;  // true when Cancel came back as none
+    };
+    const Case cases[] = {
+        {"User Defined Keyset", [](DialogSet& s) { return !s.get<UserKeySetPort>().ask(nullptr).has_value(); }},
+        {"User Defined Speed", [](DialogSet& s) { return !s.get<UserSpeedPort>().ask().has_value(); }},
+        {"Dialog", [](DialogSet& s) { s.get<HandNotePort>().show(); return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = modal->windowTitle();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        EXPECT_TRUE(c.open(dialogs.set));
+        EXPECT_EQ(seen, c.title);
+    }
 }
 }  // namespace

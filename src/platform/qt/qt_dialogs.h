@@ -1,6 +1,5 @@
-// The game's modal dialogs on Qt: each call opens the subsystem's own dialog.
+// The game's modal dialogs on Qt, each the subsystem's own dialog behind its interface.
 #pragma once
-#include "app/dialogs.h"
 #include "keyboard/edit_key_map_dialog.h"
 #include "platform/dialog_set.h"
 #include "platform/qt/qt_list_dialog.h"
@@ -9,25 +8,18 @@
 #include "platform/qt/qt_user_dialogs.h"
 #include "records/analysis_report_dialog.h"
 #include "scores/high_score_dialog.h"
+#include "typing/hand_note_dialog.h"
+#include "typing/user_key_set_dialog.h"
+#include "typing/user_speed_dialog.h"
 
 class QWidget;
-
-class QtDialogs : public Dialogs {
-public:
-    explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
-    std::optional<UserKeySetResult> userKeySet(const PictureFonts* pictureFont) override;
-    std::optional<int> userSpeed() override;
-    void handNote() override;
-
-private:
-    QWidget* m_parent;
-};
 
 // The per-purpose dialogs on Qt, one member each, provided by their interface.
 struct QtDialogSet {
     explicit QtDialogSet(QWidget* parent)
         : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent),
-          analysisReport(parent), analysisChart(parent), highScores(parent), resetHighScores(parent)
+          analysisReport(parent), analysisChart(parent), highScores(parent), resetHighScores(parent), userKeySet(parent), userSpeed(parent),
+          handNote(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
@@ -39,6 +31,9 @@ struct QtDialogSet {
         set.provide<AnalysisChartDialog>(analysisChart);
         set.provide<HighScoreDialog>(highScores);
         set.provide<ResetHighScoresDialog>(resetHighScores);
+        set.provide<UserKeySetPort>(userKeySet);
+        set.provide<UserSpeedPort>(userSpeed);
+        set.provide<HandNotePort>(handNote);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -53,5 +48,8 @@ struct QtDialogSet {
     QtAnalysisChartDialog analysisChart;
     QtHighScoreDialog highScores;
     QtResetHighScoresDialog resetHighScores;
+    QtUserKeySet userKeySet;
+    QtUserSpeed userSpeed;
+    QtHandNote handNote;
     DialogSet set;
 };

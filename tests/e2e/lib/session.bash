@@ -43,7 +43,10 @@ start_session() {
   [ "$window_manager" = none ] || require_tools "$window_manager"
   trap cleanup EXIT
   # A display of its own, numbered by Xvfb itself so parallel runs never collide.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  # -noreset: by default the server resets whenever its last client leaves (a
+  # script restarting the program without a window manager), and a connection
+  # made during that reset is refused.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   [ -s "$tmp/display" ] || fail "Xvfb did not start"
