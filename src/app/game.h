@@ -135,7 +135,6 @@ public:
 private:
     void endGameFlags();
     void applyMenuState();
-    void applyBackgroundSetting();
 
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it

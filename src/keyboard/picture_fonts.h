@@ -12,6 +12,7 @@
 class Game;
 struct KeyboardLayoutMap;
 struct FileDialogOptions;
+struct SettingsRecord;
 
 // How a surface maps logical units: plain pixels, or 0.01-inch units with y
 // growing upward (a printed page), where glyphs are stretched upside down.
@@ -23,8 +24,10 @@ public:
 
     // Start-up: the built-in glyphs of resource 217 and the tag scratch surface.
     void loadGlyphBitmap();
-    // Window creation: a default picture font is restored, "Use Picture Font" greyed.
-    void restoreAtStartup();
+    // Its part of the settings record, at window creation: a default picture font
+    // is restored, "Use Picture Font" greyed without one. The flag and path stay in
+    // the record, where the picture-font commands change them.
+    void applySettings(const SettingsRecord& record);
     void onCommand(int id);
 
     // Reads a picture-font file into the glyph bitmap and turns picture fonts on.

@@ -2,6 +2,7 @@
 // mode, the space mark, printing, widths, picture-font files and commands.
 #include "app/command_ids.h"
 #include "app/game.h"
+#include "app/settings_ranges.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
 #include "keyboard/glyph_cells.h"
@@ -317,7 +318,8 @@ TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
         Game g(p.platform);
         g.settings.setFlag(OptionFlag::PictureFontDefault, c.flag);
         SetSlotString(g.settings.defaultPictureFontPath, c.path);
-        g.pictureFonts().restoreAtStartup();
+        DropDefaultsWithoutAFile(g.settings);
+        g.pictureFonts().applySettings(g.settings);
         EXPECT_EQ(g.pictureFonts().pictureFontActive, c.active) << c.path;
         EXPECT_EQ(g.settings.hasFlag(OptionFlag::PictureFontDefault), c.flagAfter) << c.path;
         EXPECT_EQ(g.pictureFonts().glyphBitmap().pixel(10, 10) == Colours::Black, c.fileGlyphs) << c.path;
