@@ -35,7 +35,7 @@ Game::Game(Platform& platform)
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
-      m_pictureFonts(std::make_unique<PictureFonts>(*this)),
+      m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldView{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),

@@ -99,7 +99,7 @@ void KeyMaps::loadCompanionPictureFont(const std::string& requestedPath)
                 return;
             }
     }
-    FileDialogOptions o = PictureFontDialogOptions(m_game);
+    FileDialogOptions o = PictureFontDialogOptions(m_game.shell.programDirectory);
     o.initialFileName = withB;
     if (std::optional<std::string> chosen = m_game.platform().prompts.openFile(o))
         fonts.loadPictureFontFile(*chosen);

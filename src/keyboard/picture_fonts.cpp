@@ -1,11 +1,13 @@
 // Picture fonts: the glyph bitmap and the text drawing and measuring every mode uses.
 #include "keyboard/picture_fonts.h"
 
-#include "app/game.h"
+#include "app/command_ids.h"
 #include "keyboard/bitmap_resources.h"
 #include "keyboard/dib.h"
 #include "keyboard/file_names.h"
 #include "keyboard/glyph_cells.h"
+#include "platform/menus.h"
+#include "platform/prompts.h"
 #include "records/files.h"
 
 #include <algorithm>
@@ -28,14 +30,25 @@ void reduceToTwoLevels(QImage& image)
 }
 }  // namespace
 
-PictureFonts::PictureFonts(Game& game)
-    : m_game(game),
+PictureFonts::PictureFonts(const KeyboardLayoutMap& keyMap, Files& files, Menus& menus)
+    : m_keyMap(keyMap),
+      m_files(files),
+      m_menus(menus),
       m_glyphs(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White),
       m_scratch(ScratchSize, ScratchSize, Colours::White)
 {
 }
 
-const KeyboardLayoutMap& PictureFonts::keyMap() const { return m_game.keyMap; }
+const KeyboardLayoutMap& PictureFonts::keyMap() const { return m_keyMap; }
+
+FileDialogOptions PictureFontDialogOptions(const std::string& programDirectory)
+{
+    FileDialogOptions o;
+    o.filter = "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files (*.*)|*.*||";
+    o.initialDirectory = programDirectory;
+    o.showReadOnlyBox = false;
+    return o;
+}
 
 void PictureFonts::loadGlyphBitmap()
 {
@@ -60,17 +73,28 @@ void PictureFonts::paintPictureIntoGlyphs()
     m_glyphBitmapExists = true;
 }
 
-void PictureFonts::loadPictureFontBytes(const Bytes& fileBytes)
+void PictureFonts::paintPictureFont(const Bytes& fileBytes)
 {
     m_pictureDib = ReadDibFile(fileBytes);
     paintPictureIntoGlyphs();
+}
+
+void PictureFonts::loadPictureFontBytes(const Bytes& fileBytes)
+{
+    paintPictureFont(fileBytes);
     pictureFontActive = 1;
     setUsePictureFontItem();
 }
 
+void PictureFonts::setUsePictureFontItem()
+{
+    m_menus.setEnabled(Cmd::UsePictureFont, true);
+    m_menus.setChecked(Cmd::UsePictureFont, true);
+}
+
 void PictureFonts::loadPictureFontFile(const std::string& path)
 {
-    loadPictureFontBytes(m_game.platform().files.read(path).bytes);
+    loadPictureFontBytes(m_files.read(path).bytes);
 }
 
 void PictureFonts::drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode, bool flipped)

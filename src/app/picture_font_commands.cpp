@@ -1,4 +1,6 @@
 // The "Picture Fonts" commands and the start-up restore of a default picture font.
+#include "app/picture_font_commands.h"
+
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "keyboard/custom_tags.h"
@@ -12,9 +14,6 @@
 #include "records/files.h"
 
 namespace {
-const char PictureFontFilter[] =
-    "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files (*.*)|*.*||";
-
 void abortIfRunning(Game& game)
 {
     if (game.shell.gameRunning)
@@ -26,114 +25,100 @@ void redrawTagsIfActive(Game& game)
     if (game.customTags().customTagActive)
         game.customTags().drawCustomTags(true, true);
 }
-}  // namespace
 
-FileDialogOptions PictureFontDialogOptions(const Game& game)
+void loadPictureFontCommand(Game& game)
 {
-    FileDialogOptions o;
-    o.filter = PictureFontFilter;
-    o.initialDirectory = game.shell.programDirectory;
-    o.showReadOnlyBox = false;
-    return o;
-}
-
-void PictureFonts::setUsePictureFontItem()
-{
-    Menus& menus = m_game.platform().menus;
-    menus.setEnabled(Cmd::UsePictureFont, true);
-    menus.setChecked(Cmd::UsePictureFont, true);
-}
-
-void PictureFonts::onCommand(int id)
-{
-    switch (id) {
-    case Cmd::LoadPictureFont: loadPictureFontCommand(); break;
-    case Cmd::UsePictureFont: usePictureFontCommand(); break;
-    case Cmd::PictureFontAsDefault: useAsDefaultCommand(); break;
-    default: break;
-    }
-}
-
-void PictureFonts::loadPictureFontCommand()
-{
-    abortIfRunning(m_game);
-    Prompts& prompts = m_game.platform().prompts;
-    std::optional<std::string> chosen = prompts.openFile(PictureFontDialogOptions(m_game));
+    abortIfRunning(game);
+    Prompts& prompts = game.platform().prompts;
+    std::optional<std::string> chosen = prompts.openFile(PictureFontDialogOptions(game.shell.programDirectory));
     if (!chosen)
         return;
-    SettingsRecord& settings = m_game.settings;
-    KeyboardLayoutMap& map = m_game.keyMap;
+    SettingsRecord& settings = game.settings;
+    KeyboardLayoutMap& map = game.keyMap;
     // The map of the same name becomes the current (and default) map only when
     // it exists and loads: a path to a map that is not there would show its
     // name in the label and make the next start-up ask for a map.
     const std::string sameNameMap = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
-    if (m_game.platform().files.opensForReading(sameNameMap) &&
+    if (game.platform().files.opensForReading(sameNameMap) &&
         prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
         SetSlotString(settings.defaultPictureFontPath, *chosen);
-        if (!m_game.keyMaps().loadMapFile(sameNameMap)) {
+        if (!game.keyMaps().loadMapFile(sameNameMap)) {
             prompts.message("Can NOT open the Keyboard Layout Map File!");
             return;
         }
         map.currentMapPath = sameNameMap;
-        m_game.keyMaps().drawMapNameLabel(m_game.window(), map.currentMapPath);
-        m_game.keyMaps().drawMapNameLabel(m_game.playField, map.currentMapPath);
+        game.keyMaps().drawMapNameLabel(game.window(), map.currentMapPath);
+        game.keyMaps().drawMapNameLabel(game.playField, map.currentMapPath);
         if (settings.hasFlag(OptionFlag::KeyMapDefault))
             SetSlotString(settings.defaultMapPath, map.currentMapPath);
         if (settings.hasFlag(OptionFlag::PictureFontDefault))
-            m_game.saveSettings();
+            game.saveSettings();
         return;
     }
     // A file that is no bitmap would turn picture fonts on with the old glyphs
     // and become the default: it is refused and nothing is stored.
-    FileRead file = m_game.platform().files.read(*chosen);
+    FileRead file = game.platform().files.read(*chosen);
     if (!file.ok() || !DecodeDib(ReadDibFile(file.bytes))) {
         prompts.message("You need to load in a valid Picture Font File before you can use this function.");
         return;
     }
     SetSlotString(settings.defaultPictureFontPath, *chosen);
-    loadPictureFontBytes(file.bytes);
-    redrawTagsIfActive(m_game);
+    game.pictureFonts().loadPictureFontBytes(file.bytes);
+    redrawTagsIfActive(game);
     if (settings.hasFlag(OptionFlag::PictureFontDefault))
-        m_game.saveSettings();
+        game.saveSettings();
 }
 
-void PictureFonts::usePictureFontCommand()
+void usePictureFontCommand(Game& game)
 {
-    abortIfRunning(m_game);
-    if (m_glyphBitmapExists) {
-        pictureFontActive = pictureFontActive ? 0 : 1;
-        m_game.platform().menus.setChecked(Cmd::UsePictureFont, pictureFontActive != 0);
-        redrawTagsIfActive(m_game);
+    abortIfRunning(game);
+    PictureFonts& fonts = game.pictureFonts();
+    if (fonts.glyphBitmapExists()) {
+        fonts.pictureFontActive = fonts.pictureFontActive ? 0 : 1;
+        game.platform().menus.setChecked(Cmd::UsePictureFont, fonts.pictureFontActive != 0);
+        redrawTagsIfActive(game);
         return;
     }
-    if (!pictureFontActive)
-        m_game.platform().prompts.message(
+    if (!fonts.pictureFontActive)
+        game.platform().prompts.message(
             "You need to load in a valid Picture Font File before you can use this function.");
 }
 
-void PictureFonts::useAsDefaultCommand()
+void useAsDefaultCommand(Game& game)
 {
-    abortIfRunning(m_game);
-    SettingsRecord& settings = m_game.settings;
+    abortIfRunning(game);
+    SettingsRecord& settings = game.settings;
     bool on = !settings.hasFlag(OptionFlag::PictureFontDefault);
     settings.setFlag(OptionFlag::PictureFontDefault, on);
-    m_game.platform().menus.setChecked(Cmd::PictureFontAsDefault, on);
-    m_game.saveSettings();
+    game.platform().menus.setChecked(Cmd::PictureFontAsDefault, on);
+    game.saveSettings();
+}
+}  // namespace
+
+void PictureFontCommand(Game& game, int id)
+{
+    switch (id) {
+    case Cmd::LoadPictureFont: loadPictureFontCommand(game); break;
+    case Cmd::UsePictureFont: usePictureFontCommand(game); break;
+    case Cmd::PictureFontAsDefault: useAsDefaultCommand(game); break;
+    default: break;
+    }
 }
 
-void PictureFonts::applySettings(const SettingsRecord& record)
+void ApplyPictureFontSettings(Game& game, const SettingsRecord& record)
 {
-    Menus& menus = m_game.platform().menus;
+    Menus& menus = game.platform().menus;
+    PictureFonts& fonts = game.pictureFonts();
+    int& pictureFontActive = fonts.pictureFontActive;
     // A default without a path was dropped when the record was read.
     if (record.hasFlag(OptionFlag::PictureFontDefault)) {
         menus.setChecked(Cmd::PictureFontAsDefault, true);
         menus.setChecked(Cmd::UsePictureFont, true);
         pictureFontActive = 1;
         std::string path = SlotString(record.defaultPictureFontPath);
-        if (FileRead file = m_game.platform().files.read(path); file.ok()) {
+        if (FileRead file = game.platform().files.read(path); file.ok()) {
             // A missing file keeps picture fonts on with the built-in glyphs.
-            m_pictureDib = ReadDibFile(file.bytes);
-            paintPictureIntoGlyphs();
+            fonts.paintPictureFont(file.bytes);
         }
     } else {
         pictureFontActive = 0;
