@@ -54,7 +54,7 @@ Game::Game(Platform& platform)
                                           platform.printer)),
       m_analysis(std::make_unique<Analysis>()),
       m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
-      m_sound(std::make_unique<Sound>(*this)),
+      m_sound(std::make_unique<Sound>(platform)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {

@@ -55,7 +55,7 @@ constexpr Route Routes[] = {
     {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},
     {Cmd::Beginner,                  Cmd::ShowHand,                   [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.onHighScoreCommand(id); }},
-    {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { g.sound().onCommand(id); }},
+    {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { if (g.sound().onCommand(id)) g.saveSettings(); }},
     {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMaps().onCommand(id); }},
     {Cmd::UsePictureFont,            Cmd::UsePictureFont,             PictureFontCommand},
     {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       PictureFontCommand},
