@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,19 +284,38 @@ TEST_F(MainWindowTest, FullScreenScalesTheFieldMapsClicksBackAndLeavesToTheCentr
 }  // namespace
 
 namespace {
-TEST_F(MainWindowTest, MaximisingIsUndoneAndTheWindowKeepsItsSizeAtTheCentre)
+TEST_F(MainWindowTest, EverySizeChangeButMinimisingIsUndoneAndTheWindowReturnsToTheCentre)
 {
     window.centreOnScreen(1024, 768);
     QApplication::processEvents();
     const QSize size = window.size();
-    window.showMaximized();
+    const QPoint centred = window.pos();
+    // What a window manager or a resize request may do to the window.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"maximised", [&] { window.showMaximized(); }},
+        {"made larger from outside, elsewhere", [&] { window.windowHandle()->setGeometry(30, 40, 900, 700); }},
+        {"made smaller from outside", [&] { window.windowHandle()->setGeometry(centred.x(), centred.y(), 300, 200); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(window.windowState() & Qt::WindowMaximized) << c.what;
+        EXPECT_EQ(window.size(), size) << c.what;
+        EXPECT_EQ(window.field()->size(), QSize(640, 450)) << c.what;
+        EXPECT_EQ(window.pos(), centred) << c.what;
+    }
+    // A move alone is no size change: the window stays where it was put.
+    window.move(20, 30);
     QApplication::processEvents();
-    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window.size(), size);
-    EXPECT_EQ(window.field()->size(), QSize(640, 450));
-    EXPECT_NEAR(window.frameGeometry().center().x(), 512, 4);
+    EXPECT_EQ(window.pos(), QPoint(20, 30));
     window.showMinimized();  // minimising is left alone
     QApplication::processEvents();
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(window.pos(), QPoint(20, 30));
 }
 }  // namespace
