@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -174,6 +176,57 @@ TEST_F(MainWindowTest, FlushShowsTheCanvasWithoutAskingTheGameToPaint)
     EXPECT_TRUE(events.paints.empty());
     ASSERT_FALSE(events.exposes.empty());
     EXPECT_EQ(events.exposes.back(), (Rect{0, 0, 640, 450}));
+}
+
+// The regions the play field is asked to paint, as they arrive.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
+
+TEST_F(MainWindowTest, FlushPaintsOnlyWhatWasDrawnSinceTheLastAtEitherScale)
+{
+    window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
+    window.flush();
+    PaintRecorder paints(window.field());
+    window.flush();
+    EXPECT_TRUE(paints.regions.empty()) << "nothing drawn, nothing painted";
+
+    window.canvas().fillRect({100, 100, 110, 110}, Colours::Yellow);
+    window.canvas().fillRect({500, 300, 520, 305}, Colours::Red);
+    window.flush();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(100, 100, 10, 10) + QRegion(500, 300, 20, 5));
+    QImage shot = window.field()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(105, 105), QColor(255, 255, 0));
+    EXPECT_EQ(shot.pixelColor(510, 302), QColor(255, 0, 0));
+
+    window.enterFullScreen();
+    QApplication::processEvents();
+    const auto& scaling = static_cast<PlayFieldView*>(window.field())->scaling();
+    ASSERT_TRUE(scaling.has_value());
+    window.flush();
+    paints.regions.clear();
+    window.canvas().fillRect({300, 200, 304, 203}, Colours::Green);
+    window.flush();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    const QRect painted = paints.regions[0].boundingRect();
+    const double k = scaling->target.width() / 640.0 / scaling->devicePixelRatio;
+    EXPECT_LT(painted.width(), int(10 * k) + 4) << "a few field pixels, not the whole field";
+    shot = window.field()->grab().toImage();
+    const QPoint centre(int((scaling->target.left + 302 * k * scaling->devicePixelRatio) / scaling->devicePixelRatio),
+                        int((scaling->target.top + 201.5 * k * scaling->devicePixelRatio) / scaling->devicePixelRatio));
+    EXPECT_TRUE(painted.contains(centre));
+    EXPECT_EQ(shot.pixelColor(centre), QColor(0, 255, 0));
+    window.leaveFullScreen();
+    QApplication::processEvents();
 }
 
 TEST_F(MainWindowTest, ActivationIsReportedButAMenuOpeningAndClosingIsNone)
