@@ -6,20 +6,25 @@
 # Memory is read at the idle main window and again a few seconds into a
 # lesson. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
 # as a yardstick for memory, read at its idle menu.
-# usage: scripts/measure-startup.sh [--rounds N] [--no-server] PATH-TO-PIMWICK...
+# Each start has a fresh data folder (the first start on a machine, which
+# copies the shipped files in) unless --keep-data, where each build keeps the
+# folder its first round made, as every later start finds it.
+# usage: scripts/measure-startup.sh [--rounds N] [--no-server] [--keep-data] PATH-TO-PIMWICK...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=10
 server=1
+keep_data=0
 programs=()
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --no-server) server=0; shift ;;
+    --keep-data) keep_data=1; shift ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
-[ ${#programs[@]} -gt 0 ] || { echo "usage: measure-startup.sh [--rounds N] [--no-server] PATH-TO-PIMWICK..."; exit 2; }
+[ ${#programs[@]} -gt 0 ] || { echo "usage: measure-startup.sh [--rounds N] [--no-server] [--keep-data] PATH-TO-PIMWICK..."; exit 2; }
 title="Welcome to Pimwick's Razire Vadid  "
 source "$here/../tests/e2e/lib/session.bash"
 require_tools Xvfb xdotool xev stdbuf pkg-config bc
@@ -77,7 +82,8 @@ tuxtype=""
 for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; :>"$tmp/lesson$i.mem"; done
 for round in $(seq "$rounds"); do
   for i in "${!programs[@]}"; do
-    rm -rf "$XDG_DATA_HOME"
+    export XDG_DATA_HOME="$tmp/data$i"
+    [ $keep_data = 1 ] || rm -rf "$XDG_DATA_HOME"
     first_map_ms "${programs[$i]}" >>"$tmp/game$i.ms"
     game_pid=$app_pid
     deadline=$((SECONDS + 30))
@@ -123,7 +129,7 @@ report() {  # name, ms file, mem file
   printf "%-40s %8s ms %6.2f x %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")"
 }
 bare_ms=$(median <"$tmp/bare.ms")
-echo "first window and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no)"
+echo "first window and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no), data folder: $([ $keep_data = 1 ] && echo kept || echo fresh)"
 printf "%-40s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
 report "bare Qt window" "$tmp/bare.ms" "$tmp/bare.mem"
 for i in "${!programs[@]}"; do
