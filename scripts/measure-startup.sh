@@ -8,7 +8,8 @@
 # as a yardstick for memory, read at its idle menu.
 # Each start has a fresh data folder (the first start on a machine, which
 # copies the shipped files in) unless --keep-data, where each build keeps the
-# folder its first round made, as every later start finds it.
+# shipped files its first round copied in, as every later start finds them
+# (the records the game wrote are dropped, so no user has to be chosen).
 # usage: scripts/measure-startup.sh [--rounds N] [--no-server] [--keep-data] PATH-TO-PIMWICK...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,6 +75,13 @@ memory_kib() {
   echo "$rss $pss $uss"
 }
 
+# Whether the build ships a file of that name in its data folder.
+shipped_file() {
+  local dir
+  dir=$(dirname "$1")
+  [ -e "$dir/../data/$2" ] || [ -e "$dir/../share/pimwick/$2" ]
+}
+
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 tuxtype=""
@@ -83,7 +91,13 @@ for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; :>"$tmp/
 for round in $(seq "$rounds"); do
   for i in "${!programs[@]}"; do
     export XDG_DATA_HOME="$tmp/data$i"
-    [ $keep_data = 1 ] || rm -rf "$XDG_DATA_HOME"
+    if [ $keep_data = 1 ]; then
+      for f in "$XDG_DATA_HOME"/pimwick/*; do
+        shipped_file "${programs[$i]}" "$(basename "$f")" || rm -f "$f"
+      done
+    else
+      rm -rf "$XDG_DATA_HOME"
+    fi
     first_map_ms "${programs[$i]}" >>"$tmp/game$i.ms"
     game_pid=$app_pid
     deadline=$((SECONDS + 30))
