@@ -33,7 +33,7 @@ void BM_JudgeCorrectKey(benchmark::State& state)
     RunningLesson lesson(int(state.range(0)));
     LessonEngine& engine = lesson.game.lesson();
     for (auto _ : state) {
-        engine.judgeKey(uint8_t(engine.state.target));
+        lesson.game.onLessonKey(uint8_t(engine.state.target));
         if (engine.state.correctCount > 900) {  // stay inside one lesson of 1020 keys
             state.PauseTiming();
             engine.state.correctCount = 0;
@@ -53,7 +53,7 @@ void BM_JudgeWrongKey(benchmark::State& state)
     LessonEngine& engine = lesson.game.lesson();
     const uint8_t wrong = engine.state.target == 'q' ? 'w' : 'q';
     for (auto _ : state)
-        engine.judgeKey(wrong);
+        lesson.game.onLessonKey(wrong);
 }
 BENCHMARK(BM_JudgeWrongKey)->Unit(benchmark::kMicrosecond);
 
@@ -61,7 +61,7 @@ void BM_FullRedraw(benchmark::State& state)
 {
     RunningLesson lesson(1);
     for (auto _ : state)
-        lesson.game.renderer().fullRedraw();
+        lesson.game.fullRedraw();
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -12,6 +12,7 @@
 #include "keyboard/key_maps.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/clock.h"
+#include "platform/show_and_wait.h"
 #include "platform/window.h"
 #include "practice/challenge.h"
 #include "practice/popups.h"
@@ -34,14 +35,16 @@ Game::Game(Platform& platform)
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
-      m_renderer(std::make_unique<PlayFieldRenderer>(*this)),
+      m_pictureFonts(std::make_unique<PictureFonts>(*this)),
+      m_renderer(std::make_unique<PlayFieldRenderer>(
+          PlayFieldView{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
+          platform.window, platform.clock)),
       m_textPractice(std::make_unique<TextPractice>(*this)),
       m_challenge(std::make_unique<Challenge>(*this)),
       m_popups(std::make_unique<Popups>(*this)),
       m_racing(std::make_unique<RacingGame>(*this)),
       m_keyMaps(std::make_unique<KeyMaps>(*this)),
       m_background(std::make_unique<Background>(*this)),
-      m_pictureFonts(std::make_unique<PictureFonts>(*this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),
       m_customBackgrounds(std::make_unique<CustomBackgrounds>(*m_background, platform.files)),
       m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
@@ -62,11 +65,5 @@ Game::~Game() = default;
 
 Canvas& Game::window() { return m_platform.window.canvas(); }
 
-void Game::wait(int ms)
-{
-    if (ms <= 0)
-        return;
-    m_platform.window.flush();
-    m_platform.clock.sleep(ms);
-}
+void Game::wait(int ms) { ShowAndWait(m_platform.window, m_platform.clock, ms); }
 

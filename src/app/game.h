@@ -32,6 +32,7 @@ class Sound;
 class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
+struct KeyOutcome;
 
 class Game : public WindowEvents {
 public:
@@ -58,6 +59,8 @@ public:
     void onExpose(Rect updateRect) override;
     void onActivate() override;
     void onClose() override;
+    // A typed key in the typing class: the lesson judges it, then the game reacts.
+    void onLessonKey(uint8_t ch);
     void shutDown();  // the window's destruction
 
     // Mode-independent game operations.
@@ -133,6 +136,9 @@ public:
     RecordFiles& recordFiles() { return *m_recordFiles; }
 
 private:
+    void reactToLessonKey(const KeyOutcome& outcome);
+    // The typing screen's repaint: lives, buttons, a running practice's page, the board.
+    void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
     void applyMenuState();
     void applyBackgroundSetting();
@@ -142,6 +148,7 @@ private:
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
+    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer, which draws through it
     std::unique_ptr<PlayFieldRenderer> m_renderer;
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;
@@ -149,7 +156,6 @@ private:
     std::unique_ptr<RacingGame> m_racing;
     std::unique_ptr<KeyMaps> m_keyMaps;
     std::unique_ptr<Background> m_background;
-    std::unique_ptr<PictureFonts> m_pictureFonts;
     std::unique_ptr<CustomTags> m_customTags;
     std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
     std::unique_ptr<Users> m_users;

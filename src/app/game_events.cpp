@@ -24,7 +24,7 @@ void Game::onChar(uint8_t ch)
     if (ch == CtrlZ && !shell.gameRunning && keyMapEditor().undoDrag())
         return;
     switch (shell.gameMode) {
-    case GameMode::TypingClass: lesson().judgeKey(ch); break;
+    case GameMode::TypingClass: onLessonKey(ch); break;
     case GameMode::SpeedChallenge: challenge().judgeChallengeKey(ch); break;
     case GameMode::TextPractice: textPractice().judgeTextKey(ch); break;
     case GameMode::RacingGame:
@@ -94,7 +94,7 @@ void Game::onPaint(Rect update)
     Rect r = paintedArea(update);
     window().copyFrom(playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
     if (shell.gameRunning && shell.screenMode == GameMode::TextPractice)
-        renderer().fullRedraw(window());  // the page, its boxes and the running buttons
+        redrawTypingScreen(window());  // the page, its boxes and the running buttons
 }
 
 // The window canvas holds the play field with the lesson drawn on it, so the

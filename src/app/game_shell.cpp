@@ -7,12 +7,14 @@
 #include "app/menu_tables.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
+#include "keyboard/key_map_editor.h"
 #include "platform/menus.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "practice/text_practice.h"
 #include "racing/racing_game.h"
 #include "records/analysis.h"
+#include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/key_sets.h"
 #include "typing/lesson_engine.h"
@@ -27,7 +29,18 @@ void Game::fullRedraw()
     if (shell.gameMode == GameMode::RacingGame)
         racing().fullRedraw();
     else
-        renderer().fullRedraw();
+        redrawTypingScreen(window());
+}
+
+void Game::redrawTypingScreen(Canvas& dc)
+{
+    renderer().redrawLivesAndButtons(dc);
+    if (shell.gameRunning) {
+        if (shell.screenMode == GameMode::TextPractice)
+            textPractice().drawPracticeScreen(dc);
+        shell.firstPresentation = true;  // the repaint took the presented key's marks
+    }
+    renderer().redrawBoard(dc, keyMapEditor().keyMapCreation, highScores().bestScore());
 }
 
 void Game::newGame()

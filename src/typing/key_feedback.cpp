@@ -1,6 +1,4 @@
 // Presenting a target key and showing the feedback for correct and wrong keys.
-#include "app/game.h"
-#include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
 
 using namespace PlayFieldGeometry;
@@ -14,8 +12,8 @@ std::string_view oneChar(const uint8_t& c) { return {reinterpret_cast<const char
 
 void PlayFieldRenderer::eraseHand(Canvas& dc, uint8_t c)
 {
-    const KeyLookupRecord& key = m_game.keyMap.lookup(c);
-    if (!m_game.keyMap.places(c) || key.finger >= sprites.hand.size())
+    const KeyLookupRecord& key = m_view.keyMap.lookup(c);
+    if (!m_view.keyMap.places(c) || key.finger >= sprites.hand.size())
         return;  // thumb and space bar have no drawing
     const Sprite& hand = sprites.hand[key.finger];
     const FingerOffset off = HandOffsets[key.finger];
@@ -24,8 +22,8 @@ void PlayFieldRenderer::eraseHand(Canvas& dc, uint8_t c)
 
 void PlayFieldRenderer::drawHand(Canvas& dc, uint8_t c)
 {
-    const KeyLookupRecord& key = m_game.keyMap.lookup(c);
-    if (!m_game.keyMap.places(c) || key.finger >= sprites.hand.size())
+    const KeyLookupRecord& key = m_view.keyMap.lookup(c);
+    if (!m_view.keyMap.places(c) || key.finger >= sprites.hand.size())
         return;
     const FingerOffset off = HandOffsets[key.finger];
     sprites.hand[key.finger].draw(dc, key.x + off.dx, key.y + off.dy);
@@ -33,29 +31,29 @@ void PlayFieldRenderer::drawHand(Canvas& dc, uint8_t c)
 
 void PlayFieldRenderer::eraseShiftIcon(Canvas& dc, uint8_t c)
 {
-    const KeyLookupRecord& key = m_game.keyMap.lookup(c);
+    const KeyLookupRecord& key = m_view.keyMap.lookup(c);
     int x = key.finger >= Finger::RightIndex ? ShiftLeftX : ShiftRightX;
     copyFromPlayField(dc, Rect::fromSize(x, ShiftY, ShiftSize, ShiftSize));
 }
 
 void PlayFieldRenderer::eraseTargetHints(Canvas& dc, uint8_t c)
 {
-    if (m_game.options.showHand != 0 && c != ' ')
+    if (m_view.options.showHand != 0 && c != ' ')
         eraseHand(dc, c);
-    if (m_game.keyMap.places(c) && m_game.keyMap.lookup(c).isShifted)
+    if (m_view.keyMap.places(c) && m_view.keyMap.lookup(c).isShifted)
         eraseShiftIcon(dc, c);
     drawButtons(dc);  // the hand may have covered them
 }
 
 void PlayFieldRenderer::clearPresentedKey(Canvas& dc)
 {
-    const uint8_t c = uint8_t(m_game.lesson().state.target);
+    const uint8_t c = uint8_t(m_view.lesson.target);
     eraseTargetHints(dc, c);
     for (const Sprite* s : {&sprites.keyHighlight, &sprites.correctMark, &sprites.wrongMark})
         if (s->drawn())
-            s->erase(dc, m_game.playField);
-    if (m_game.keyMap.places(c)) {
-        const KeyLookupRecord& key = m_game.keyMap.lookup(c);
+            s->erase(dc, m_view.playField);
+    if (m_view.keyMap.places(c)) {
+        const KeyLookupRecord& key = m_view.keyMap.lookup(c);
         copyFromPlayField(dc, keyCell(key.x, key.y));
     }
     copyFromPlayField(dc, BigCharacterBox);
@@ -63,36 +61,34 @@ void PlayFieldRenderer::clearPresentedKey(Canvas& dc)
     copyFromPlayField(dc, Rect::fromSize(ShiftRightX, ShiftY, ShiftSize, ShiftSize));
 }
 
-void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
+void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour, bool firstPresentation)
 {
-    const uint8_t p = uint8_t(m_game.lesson().state.previousTarget);
-    const bool showHand = m_game.options.showHand != 0;
-    bool& firstPresentation = m_game.shell.firstPresentation;
+    const uint8_t p = uint8_t(m_view.lesson.previousTarget);
+    const bool showHand = m_view.options.showHand != 0;
     if (showHand && !firstPresentation && p != ' ') {
         eraseHand(dc, p);
         drawButtons(dc);  // the hand may have covered them
     }
-    if (m_game.keyMap.places(p) && m_game.keyMap.lookup(p).isShifted)
+    if (m_view.keyMap.places(p) && m_view.keyMap.lookup(p).isShifted)
         eraseShiftIcon(dc, p);
     if (!firstPresentation)
-        sprites.keyHighlight.erase(dc, m_game.playField);
-    firstPresentation = false;
+        sprites.keyHighlight.erase(dc, m_view.playField);
 
     // A character without a key on the map (ENTER in a set of the learner's, a
     // letter the map lacks) shows in the big box only: its record points at no
     // key, and drawing there would land on the logo and the status labels.
-    const bool placed = m_game.keyMap.places(c);
-    const KeyLookupRecord key = m_game.keyMap.lookup(c);
+    const bool placed = m_view.keyMap.places(c);
+    const KeyLookupRecord key = m_view.keyMap.lookup(c);
     if (placed) {
         sprites.keyHighlight.draw(dc, key.x, key.y);
-        m_game.wait(150);
-        sprites.keyHighlight.erase(dc, m_game.playField);
-        m_game.wait(150);
+        wait(150);
+        sprites.keyHighlight.erase(dc, m_view.playField);
+        wait(150);
         sprites.keyHighlight.draw(dc, key.x, key.y);
     }
 
     // Also leaves black, opaque text background for the characters below.
-    showStatusValue(dc, StatusBox::B, m_game.lesson().state.currentLevel);
+    showStatusValue(dc, StatusBox::B, m_view.lesson.currentLevel);
     if (placed && key.isShifted) {
         if (key.finger >= Finger::RightIndex)
             sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
@@ -116,29 +112,29 @@ void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour)
     drawPictureText(dc, oneChar(c), BigCharacterBox, Centred);
 }
 
-void PlayFieldRenderer::showCorrectKey(Canvas& dc)
+void PlayFieldRenderer::showCorrectKey(Canvas& dc, const KeyOutcome& outcome)
 {
-    const LessonState& lesson = m_game.lesson().state;
-    if (lesson.wrongSinceCorrect)
-        sprites.wrongMark.erase(dc, m_game.playField);
-    sprites.keyHighlight.erase(dc, m_game.playField);
-    const uint8_t target = uint8_t(lesson.target);
-    const bool placed = m_game.keyMap.places(target);
-    const KeyLookupRecord& key = m_game.keyMap.lookup(target);
+    if (outcome.wrongMarkShown)
+        sprites.wrongMark.erase(dc, m_view.playField);
+    sprites.keyHighlight.erase(dc, m_view.playField);
+    const uint8_t target = outcome.target;
+    const bool placed = m_view.keyMap.places(target);
+    const KeyLookupRecord& key = m_view.keyMap.lookup(target);
     if (placed)
         sprites.correctMark.draw(dc, key.x, key.y);
-    m_game.wait(200);
+    wait(200);
     if (placed)
-        sprites.correctMark.erase(dc, m_game.playField);
+        sprites.correctMark.erase(dc, m_view.playField);
 }
 
-void PlayFieldRenderer::showWrongKey(Canvas& dc, uint8_t typed, uint8_t target)
+void PlayFieldRenderer::showWrongKey(Canvas& dc, const KeyOutcome& outcome)
 {
-    const LessonState& lesson = m_game.lesson().state;
-    const bool targetPlaced = m_game.keyMap.places(target);
-    const bool hint = m_game.options.showHand != 0 && isPrintableAboveSpace(target) && targetPlaced;
-    if (lesson.wrongCount > 1 && lesson.lastWasWrong)
-        sprites.wrongMark.erase(dc, m_game.playField);
+    const uint8_t typed = outcome.typed;
+    const uint8_t target = outcome.target;
+    const bool targetPlaced = m_view.keyMap.places(target);
+    const bool hint = m_view.options.showHand != 0 && isPrintableAboveSpace(target) && targetPlaced;
+    if (outcome.previousWrongMarkShown)
+        sprites.wrongMark.erase(dc, m_view.playField);
     if (hint) {
         eraseHand(dc, target);
         drawButtons(dc);
@@ -147,14 +143,14 @@ void PlayFieldRenderer::showWrongKey(Canvas& dc, uint8_t typed, uint8_t target)
     selectTypingFont(dc, 18);
     // A typed key the map does not place (Escape, Tab, a control code) is judged
     // wrong like any other, but has no key to mark.
-    if (m_game.keyMap.places(typed)) {
-        const KeyLookupRecord t = m_game.keyMap.lookup(typed);
+    if (m_view.keyMap.places(typed)) {
+        const KeyLookupRecord t = m_view.keyMap.lookup(typed);
         sprites.wrongMark.draw(dc, t.x, t.y + 10);
         dc.setTextColour(Colours::Yellow);
         drawPictureText(dc, oneChar(typed), {t.x + 12, t.y + 20, t.x + 32, t.y + 44}, Centred);
     }
-    const KeyLookupRecord& c = m_game.keyMap.lookup(target);
-    dc.setTextColour(lesson.targetColour);
+    const KeyLookupRecord& c = m_view.keyMap.lookup(target);
+    dc.setTextColour(outcome.targetColour);
     if (targetPlaced)
         drawPictureText(dc, oneChar(target), keyCell(c.x, c.y), Centred);
     if (hint)

@@ -8,6 +8,7 @@
 #include "practice/popups.h"
 #include "records/analysis.h"
 #include "records/history.h"
+#include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/difficulty.h"
 #include "typing/key_sets.h"
@@ -71,7 +72,7 @@ void LessonEngine::startLesson()
     m_game.sound().allNotesOff();
     m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
     m_game.repaint();
-    m_game.renderer().redrawLessonStatus();
+    m_game.renderer().redrawLessonStatus(m_game.highScores().bestScore());
     startPresenting();
 }
 
@@ -111,97 +112,93 @@ void LessonEngine::present()
     case 2: state.colourState = 3, state.targetColour = Colours::Yellow; break;
     default: state.colourState = 1, state.targetColour = Colours::Cyan; break;
     }
-    m_game.renderer().showTarget(m_game.window(), uint8_t(state.target), state.targetColour);
+    m_game.renderer().showTarget(m_game.window(), uint8_t(state.target), state.targetColour,
+                                 m_game.shell.firstPresentation);
+    m_game.shell.firstPresentation = false;
     state.presentTime = m_game.platform().clock.tickCount();
     state.awaitingKey = 1;
 }
 
-void LessonEngine::judgeKey(uint8_t ch)
+KeyOutcome LessonEngine::judgeKey(uint8_t ch)
 {
+    KeyOutcome outcome;
     if (!state.awaitingKey)
-        return;
+        return outcome;
     if (m_game.keyMap.lookup(ch).isShifted && m_game.keyMap.keyOf(ch).noShift)
-        return;
+        return outcome;
     const ShellState& shell = m_game.shell;
     if (shell.lessonOver || !shell.lessonStarted || shell.gamePaused)
-        return;
+        return outcome;
     m_game.analysis().log.append(uint8_t(state.target), ch);
     state.elapsedTime = m_game.platform().clock.tickCount() - state.startTime;
-    if (ch == uint8_t(state.target))
-        judgeCorrectKey();
+    outcome.typed = ch;
+    outcome.target = uint8_t(state.target);
+    outcome.targetColour = state.targetColour;
+    if (ch == outcome.target)
+        judgeCorrectKey(outcome);
     else
-        judgeWrongKey(ch);
+        judgeWrongKey(outcome);
+    return outcome;
 }
 
-void LessonEngine::judgeCorrectKey()
+void LessonEngine::judgeCorrectKey(KeyOutcome& outcome)
 {
-    Clock& clock = m_game.platform().clock;
-    ++m_game.analysis().counters.correct[uint8_t(state.target)];
+    ++m_game.analysis().counters.correct[outcome.target];
     if (state.correctCount % 5 == 4) {
-        uint32_t now = clock.tickCount();
+        uint32_t now = m_game.platform().clock.tickCount();
         state.currentSpeed = 60000 / msSince(now, state.lastMarkTime);
         state.topSpeed = std::max(state.topSpeed, state.currentSpeed);
         state.lastMarkTime = now;
     }
+    outcome.wrongMarkShown = state.wrongSinceCorrect;
+    outcome.mascotTurnsBack = state.mascotWrong;
+    outcome.correctBefore = state.correctCount;
     state.lastWasWrong = false;
-    m_game.renderer().showCorrectKey(m_game.window());
     state.wrongSinceCorrect = false;
+    state.mascotWrong = false;
+    ++state.correctCount;
+    ++m_game.history().correctTotal;
+    state.awaitingKey = 0;
+    state.recomputeAccuracy();
+    const bool lastOfLesson = state.correctCount >= LessonState::PassesPerLesson * m_game.keySets().pool.poolSize;
+    outcome.verdict = lastOfLesson ? KeyVerdict::LessonComplete : KeyVerdict::Correct;
+    outcome.presentNext = !lastOfLesson && m_game.options.adaptiveSpeed;
+}
+
+void LessonEngine::scoreCorrectKey()
+{
     if (m_game.options.adaptiveSpeed) {
-        uint32_t now = clock.tickCount();
+        uint32_t now = m_game.platform().clock.tickCount();
         state.score += int32_t(3000 / msSince(now, state.presentTime));
         state.presentTime = now;
     } else {
         state.score += LessonState::PointsPerKey;
     }
-    if (state.mascotWrong) {
-        m_game.renderer().showMascot(m_game.window(), MascotPose::Normal);
-        state.mascotWrong = false;
-    }
-    Sound& sound = m_game.sound();
-    if (sound.melodyLength() > 0)
-        sound.playMelodyNote(state.correctCount % sound.melodyLength());
-    ++state.correctCount;
-    ++m_game.history().correctTotal;
-    state.awaitingKey = 0;
-    state.recomputeAccuracy();
-    showLessonStatus();
-    if (state.correctCount >= LessonState::PassesPerLesson * m_game.keySets().pool.poolSize)
-        completeLesson();
-    else if (m_game.options.adaptiveSpeed)
-        presentationTick();
 }
 
-void LessonEngine::judgeWrongKey(uint8_t ch)
+void LessonEngine::judgeWrongKey(KeyOutcome& outcome)
 {
     ++state.wrongCount;
-    ++m_game.analysis().counters.attempts[uint8_t(state.target)];
+    ++m_game.analysis().counters.attempts[outcome.target];
+    outcome.previousWrongMarkShown = state.wrongCount > 1 && state.lastWasWrong;
     state.wrongSinceCorrect = true;
-    m_game.renderer().showWrongKey(m_game.window(), ch, uint8_t(state.target));
     state.lastWasWrong = true;
     const DifficultyRules& rules = RulesFor(m_game.options.difficulty);
     state.score -= rules.wrongKeyPenalty;
     state.wrongPerLife = rules.wrongPerLife;
+    outcome.verdict = KeyVerdict::Wrong;
     if (state.wrongCount % state.wrongPerLife == 0 && (m_game.options.adaptiveSpeed || rules.livesAtFixedSpeed)) {
         --state.lives;
         if (state.lives >= 0)
-            for (int k = state.lives; k <= 5; ++k)
-                m_game.renderer().eraseLife(m_game.window(), k);
-        if (state.lives <= 0)
-            return gameOverByWrongKeys();
+            outcome.firstLifeLost = state.lives;
+        if (state.lives <= 0) {
+            // The game ends on this key: the mascot keeps its pose, the accuracy its last figure.
+            outcome.verdict = KeyVerdict::GameOver;
+            return;
+        }
     }
-    m_game.renderer().showMascot(m_game.window(), MascotPose::Wrong);
     state.mascotWrong = true;
-    m_game.sound().errorSound();
     state.recomputeAccuracy();
-    showLessonStatus();
-}
-
-void LessonEngine::showLessonStatus()
-{
-    PlayFieldRenderer& r = m_game.renderer();
-    r.showStatusValue(m_game.window(), StatusBox::A, state.accuracy);
-    r.showStatusValue(m_game.window(), StatusBox::B, state.currentLevel);
-    r.showStatusValue(m_game.window(), StatusBox::D, state.score);
 }
 
 void LessonEngine::computeLessonWpm()
@@ -282,7 +279,7 @@ void LessonEngine::levelTransition()
     shell.gameRunning = true;
     // The repaint shows the bare play field: all six carrots, the idle PLAY
     // face, empty boxes. Put the lesson's own state back before presenting.
-    m_game.renderer().redrawLessonStatus();
+    m_game.renderer().redrawLessonStatus(m_game.highScores().bestScore());
     startPresenting();
 }
 

@@ -1,12 +1,8 @@
 // Drawing of the typing-class play field: sprites, status boxes, lives and buttons.
 #include "typing/play_field_renderer.h"
 
-#include "app/game.h"
-#include "keyboard/key_map_editor.h"
 #include "keyboard/picture_fonts.h"
-#include "practice/text_practice.h"
-#include "scores/high_scores.h"
-#include "typing/lesson_engine.h"
+#include "platform/show_and_wait.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,11 +59,11 @@ void PlayFieldRenderer::createResources()
     sprites.load();
 }
 
-void PlayFieldRenderer::createFonts() { fonts = CreatePlayFieldFonts(m_game.settings); }
+void PlayFieldRenderer::createFonts() { fonts = CreatePlayFieldFonts(m_view.settings); }
 
 void PlayFieldRenderer::copyFromPlayField(Canvas& dc, const Rect& r) const
 {
-    dc.copyFrom(m_game.playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
+    dc.copyFrom(m_view.playField, r.left, r.top, r.width(), r.height(), r.left, r.top);
 }
 
 void PlayFieldRenderer::showStatusValue(Canvas& dc, StatusBox box, int32_t value)
@@ -112,7 +108,7 @@ void PlayFieldRenderer::showMascot(Canvas& dc, MascotPose pose)
 
 void PlayFieldRenderer::drawPlayButton(Canvas& dc)
 {
-    sprites.playButton[m_game.shell.gameRunning ? 1 : 0].draw(dc, PlayX, PlayY);
+    sprites.playButton[m_view.shell.gameRunning ? 1 : 0].draw(dc, PlayX, PlayY);
 }
 
 void PlayFieldRenderer::drawStopButton(Canvas& dc, bool pressed)
@@ -122,14 +118,14 @@ void PlayFieldRenderer::drawStopButton(Canvas& dc, bool pressed)
 
 void PlayFieldRenderer::drawPauseButton(Canvas& dc)
 {
-    sprites.pauseButton[m_game.shell.gamePaused ? 1 : 0].draw(dc, PauseX, PauseY);
+    sprites.pauseButton[m_view.shell.gamePaused ? 1 : 0].draw(dc, PauseX, PauseY);
 }
 
-void PlayFieldRenderer::drawStopButton(bool pressed) { drawStopButton(m_game.window(), pressed); }
+void PlayFieldRenderer::drawStopButton(bool pressed) { drawStopButton(m_window.canvas(), pressed); }
 
 void PlayFieldRenderer::drawPauseButton(bool resume)
 {
-    sprites.pauseButton[resume ? 1 : 0].draw(m_game.window(), PauseX, PauseY);
+    sprites.pauseButton[resume ? 1 : 0].draw(m_window.canvas(), PauseX, PauseY);
 }
 
 void PlayFieldRenderer::drawButtons(Canvas& dc)
@@ -139,27 +135,26 @@ void PlayFieldRenderer::drawButtons(Canvas& dc)
     drawPauseButton(dc);
 }
 
-void PlayFieldRenderer::drawButtons() { drawButtons(m_game.window()); }
+void PlayFieldRenderer::drawButtons() { drawButtons(m_window.canvas()); }
 
 void PlayFieldRenderer::drawPictureText(Canvas& dc, std::string_view text, const Rect& rect, unsigned format)
 {
-    m_game.pictureFonts().drawPictureText(dc, text, rect, format);
+    m_pictureFonts.drawPictureText(dc, text, rect, format);
 }
 
-void PlayFieldRenderer::fullRedraw() { fullRedraw(m_game.window()); }
+void PlayFieldRenderer::wait(int ms) { ShowAndWait(m_window, m_clock, ms); }
 
-void PlayFieldRenderer::fullRedraw(Canvas& dc)
+void PlayFieldRenderer::redrawLivesAndButtons(Canvas& dc)
 {
-    const ShellState& shell = m_game.shell;
+    const ShellState& shell = m_view.shell;
     if (shell.gameRunning && shell.screenMode != GameMode::TextPractice)
         drawLostLives(dc);
     drawButtons(dc);
-    if (shell.gameRunning) {
-        if (shell.screenMode == GameMode::TextPractice)
-            m_game.textPractice().drawPracticeScreen(dc);
-        m_game.shell.firstPresentation = true;
-    }
-    if (m_game.keyMapEditor().keyMapCreation) {
+}
+
+void PlayFieldRenderer::redrawBoard(Canvas& dc, bool keyMapCreation, int32_t bestScore)
+{
+    if (keyMapCreation) {
         // The editor's Next, Done and Previous faces and its marker, which is
         // the key highlight where the editor last put it.
         sprites.nextKeyButton[0].draw(dc, PlayX, PlayY);
@@ -171,31 +166,40 @@ void PlayFieldRenderer::fullRedraw(Canvas& dc)
     }
     drawButtons(dc);
     // A running practice keeps its own values in the boxes.
+    const ShellState& shell = m_view.shell;
     if (!(shell.gameRunning && shell.screenMode == GameMode::TextPractice))
-        drawStatusValues(dc);
+        drawStatusValues(dc, bestScore);
     sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
     sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
 }
 
 void PlayFieldRenderer::drawLostLives(Canvas& dc)
 {
-    int right = std::min(LivesStrip.right, LivesStrip.right - LifeCellWidth * m_game.lesson().state.lives);
+    int right = std::min(LivesStrip.right, LivesStrip.right - LifeCellWidth * m_view.lesson.lives);
     dc.fillRect({LivesStrip.left, LivesStrip.top, right, LivesStrip.bottom}, Colours::Black);
 }
 
-void PlayFieldRenderer::drawStatusValues(Canvas& dc)
+void PlayFieldRenderer::drawStatusValues(Canvas& dc, int32_t bestScore)
 {
-    const LessonState& lesson = m_game.lesson().state;
+    const LessonState& lesson = m_view.lesson;
     showStatusValue(dc, StatusBox::B, lesson.currentLevel);
     showStatusValue(dc, StatusBox::A, lesson.accuracy);
-    showStatusValue(dc, StatusBox::C, m_game.highScores().bestScore());
+    showStatusValue(dc, StatusBox::C, bestScore);
     showStatusValue(dc, StatusBox::D, lesson.score);
 }
 
-void PlayFieldRenderer::redrawLessonStatus()
+void PlayFieldRenderer::redrawLessonStatus(int32_t bestScore)
 {
-    Canvas& dc = m_game.window();
+    Canvas& dc = m_window.canvas();
     drawLostLives(dc);
     drawButtons(dc);
-    drawStatusValues(dc);
+    drawStatusValues(dc, bestScore);
+}
+
+void PlayFieldRenderer::showLessonStatus(Canvas& dc)
+{
+    const LessonState& lesson = m_view.lesson;
+    showStatusValue(dc, StatusBox::A, lesson.accuracy);
+    showStatusValue(dc, StatusBox::B, lesson.currentLevel);
+    showStatusValue(dc, StatusBox::D, lesson.score);
 }

@@ -1,7 +1,13 @@
 // Drawing of the typing-class play field: sprites, status boxes, lives and buttons.
 #pragma once
+#include "app/game_mode.h"
+#include "app/settings_record.h"
+#include "app/typing_options.h"
+#include "keyboard/keyboard_layout_map.h"
 #include "platform/canvas.h"
 #include "typing/fonts.h"
+#include "typing/key_outcome.h"
+#include "typing/lesson_state.h"
 #include "typing/sprite.h"
 
 #include <array>
@@ -10,7 +16,9 @@
 #include <string_view>
 #include <tuple>
 
-class Game;
+class Clock;
+class PictureFonts;
+class Window;
 
 enum class StatusBox { A, B, C, D };  // accuracy, level, best score, score in the typing class
 enum class MascotPose { Normal, Wrong };
@@ -49,9 +57,24 @@ Rect lifeCell(int k);  // k 0..5; cell 5 is the leftmost
 inline Rect keyCell(int x, int y) { return {x + 9, y + 24, x + 33, y + 48}; }
 }  // namespace PlayFieldGeometry
 
+// What the play field is drawn from. The renderer only reads it: the game and
+// the lesson own it and change it.
+struct PlayFieldView {
+    const ShellState& shell;
+    const LessonState& lesson;
+    const KeyboardLayoutMap& keyMap;
+    const TypingOptions& options;
+    const SettingsRecord& settings;
+    const Canvas& playField;
+};
+
 class PlayFieldRenderer {
 public:
-    explicit PlayFieldRenderer(Game& game) : m_game(game) {}
+    // The window is drawn on and shown before each designed wait on the clock.
+    PlayFieldRenderer(PlayFieldView view, PictureFonts& pictureFonts, Window& window, Clock& clock)
+        : m_view(view), m_pictureFonts(pictureFonts), m_window(window), m_clock(clock)
+    {
+    }
     // Fonts from the settings and every typing-class sprite from its resources.
     void createResources();
     void createFonts();
@@ -71,20 +94,31 @@ public:
     void drawStopButton(bool pressed);
     void drawPauseButton(bool resume);
 
-    void showTarget(Canvas& dc, uint8_t c, Colour colour);
-    void showCorrectKey(Canvas& dc);
-    void showWrongKey(Canvas& dc, uint8_t typed, uint8_t target);
+    // The presented key: its highlight blinks, then the character, the hand and
+    // SHIFT show. After a lesson start or a repaint (`firstPresentation`) nothing
+    // of an earlier target is erased.
+    void showTarget(Canvas& dc, uint8_t c, Colour colour, bool firstPresentation);
+    // A judged key's marks, as the board stood when it was judged: a correct key's
+    // mark shows for 200 ms, a wrong key's stays.
+    void showCorrectKey(Canvas& dc, const KeyOutcome& outcome);
+    void showWrongKey(Canvas& dc, const KeyOutcome& outcome);
+    // The lesson's accuracy, level and score.
+    void showLessonStatus(Canvas& dc);
     // The hand and SHIFT icon of a presented key taken off, the buttons it covered back.
     void eraseTargetHints(Canvas& dc, uint8_t c);
     // An idle keyboard again: the presented key's highlight, marks, characters,
     // hand and both SHIFT icons taken off.
     void clearPresentedKey(Canvas& dc);
 
-    void fullRedraw(Canvas& dc);
-    void fullRedraw();  // on the window
+    // A repaint of the typing screen in two layers, a running practice's page
+    // between them: first the lost lives of a running lesson and the buttons;
+    // then the editor's faces while a key map is being made, or else the
+    // buttons, the status values and both SHIFT icons.
+    void redrawLivesAndButtons(Canvas& dc);
+    void redrawBoard(Canvas& dc, bool keyMapCreation, int32_t bestScore);
     // What a popup's repaint took from a running lesson: the lost lives, the
     // running button faces and the status values.
-    void redrawLessonStatus();
+    void redrawLessonStatus(int32_t bestScore);
 
     // Play-field text, through the picture font when one is active.
     void drawPictureText(Canvas& dc, std::string_view text, const Rect& rect, unsigned format);
@@ -95,12 +129,16 @@ public:
 
 private:
     void drawLostLives(Canvas& dc);
-    void drawStatusValues(Canvas& dc);
+    void drawStatusValues(Canvas& dc, int32_t bestScore);
+    void wait(int ms);
     void eraseHand(Canvas& dc, uint8_t c);
     void drawHand(Canvas& dc, uint8_t c);
     void eraseShiftIcon(Canvas& dc, uint8_t c);
 
-    Game& m_game;
+    PlayFieldView m_view;
+    PictureFonts& m_pictureFonts;
+    Window& m_window;
+    Clock& m_clock;
     // Where the last value drawn in each status box began, by surface and box corner.
     std::map<std::tuple<const Canvas*, int, int>, int> m_valueLeft;
 };

@@ -75,7 +75,7 @@ TEST(FullRedraw, ShowsLostLivesBothShiftIconsAndMarksTheNextPresentationFirst)
     Field f;
     f.game.shell.gameRunning = true;
     f.game.lesson().state.lives = 4;
-    f.game.renderer().fullRedraw();
+    f.game.fullRedraw();
     EXPECT_EQ(f.at(25, 117), Colours::Black);   // lives 5 and 4 are lost:
     EXPECT_EQ(f.at(224, 183), Colours::Black);  // the strip up to 625 - 100 x 4
     EXPECT_EQ(f.at(225, 150), Colours::White);
@@ -93,7 +93,7 @@ TEST(FullRedraw, WithoutARunningGameLosesNoLivesAndKeepsTheMark)
 {
     Field f;
     f.game.lesson().state.lives = 0;
-    f.game.renderer().fullRedraw();
+    f.game.fullRedraw();
     EXPECT_EQ(f.at(100, 150), Colours::White);
     EXPECT_FALSE(f.game.shell.firstPresentation);
 }

@@ -75,8 +75,8 @@ TEST(Lesson, ACorrectKeyPressedTwiceBeforeTheTickCountsOnce)
     f.start();
     f.tick();
     const uint8_t t = f.target();
-    f.engine.judgeKey(t);
-    f.engine.judgeKey(t);
+    f.game.onLessonKey(t);
+    f.game.onLessonKey(t);
     EXPECT_EQ(f.state.correctCount, 1);
     EXPECT_EQ(f.game.analysis().log.count(), 1);
     EXPECT_EQ(f.state.score, 5);

@@ -49,11 +49,11 @@ struct LessonFixture {
     uint8_t target() const { return uint8_t(state.target); }
     // Any character other than the target, on the built-in layout.
     uint8_t wrongKey() const { return target() == 'q' ? 'w' : 'q'; }
-    void typeTarget() { engine.judgeKey(target()); }
+    void typeTarget() { game.onLessonKey(target()); }
     void typeWrong(int n = 1)
     {
         for (int i = 0; i < n; ++i)
-            engine.judgeKey(wrongKey());
+            game.onLessonKey(wrongKey());
     }
     // A tick of timer 0 after its period has passed.
     void tick()

@@ -215,7 +215,7 @@ TEST(Feedback, AWrongKeyMarksTheTypedKeyAndKeepsTheTargetsHand)
     f.game.renderer().sprites.wrongMark.setPictures(solid(40, 40, Colours::Red), solid(40, 40, Colours::Black), true);
     f.start();
     f.tick();
-    f.engine.judgeKey('k');
+    f.game.onLessonKey('k');
     const KeyLookupRecord& k = f.game.keyMap.lookup('k');
     EXPECT_EQ(f.window().pixel(k.x + 2, k.y + 12), Colours::Red);
     EXPECT_EQ(f.at(f.handCentre('f')), Colours::Black);
@@ -241,7 +241,7 @@ TEST(Feedback, WrongMarksGoWhenTheNextKeyIsAlsoWrongAndWhenTheTargetIsTyped)
     f.tick();
     const KeyLookupRecord k = f.game.keyMap.lookup('k');
     const KeyLookupRecord q = f.game.keyMap.lookup('q');
-    f.engine.judgeKey('k');
+    f.game.onLessonKey('k');
     {
         SCOPED_TRACE("first wrong key");
         expectWrongMark(f.window(), k, true);
@@ -251,7 +251,7 @@ TEST(Feedback, WrongMarksGoWhenTheNextKeyIsAlsoWrongAndWhenTheTargetIsTyped)
         for (int x = k.x + 12; x < k.x + 32; ++x)
             yellow = yellow || f.window().pixel(x, y) == Colours::Yellow;
     EXPECT_TRUE(yellow);
-    f.engine.judgeKey('q');
+    f.game.onLessonKey('q');
     {
         SCOPED_TRACE("second wrong key in a row");
         expectWrongMark(f.window(), k, false);
@@ -386,13 +386,13 @@ TEST(OffTheMap, TypedKeysWithNoPlaceAreJudgedWrongAndMarkNothing)
         f.game.renderer().sprites.wrongMark.setPictures(solid(30, 30, Burst), solid(30, 30, Colours::Black), true);
         f.start();
         ASSERT_TRUE(allOf(f.window(), Logo, Field));
-        f.engine.judgeKey(typed);
+        f.game.onLessonKey(typed);
         EXPECT_EQ(f.state.wrongCount, 1);
         EXPECT_TRUE(f.state.mascotWrong);
         EXPECT_EQ(f.game.analysis().log.count(), 1);
         EXPECT_EQ(countOf(f.window(), Burst), 0);
         EXPECT_TRUE(allOf(f.window(), Logo, Field)) << "drawn over the logo";
-        f.engine.judgeKey(f.game.keyMap.places('q') ? 'q' : 'w');  // a wrong key with a place is marked
+        f.game.onLessonKey(f.game.keyMap.places('q') ? 'q' : 'w');  // a wrong key with a place is marked
         EXPECT_GT(countOf(f.window(), Burst), 0);
     }
 }
