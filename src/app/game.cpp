@@ -35,7 +35,7 @@ Game::Game(Platform& platform)
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
-      m_pictureFonts(std::make_unique<PictureFonts>(*this)),
+      m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldView{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
@@ -54,7 +54,7 @@ Game::Game(Platform& platform)
                                           platform.printer)),
       m_analysis(std::make_unique<Analysis>()),
       m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
-      m_sound(std::make_unique<Sound>(*this)),
+      m_sound(std::make_unique<Sound>(platform)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {

@@ -7,6 +7,7 @@
 #include "app/display_font_commands.h"
 #include "app/fixed_names.h"
 #include "app/key_map_editor_commands.h"
+#include "app/picture_font_commands.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/display_options.h"
@@ -54,10 +55,10 @@ constexpr Route Routes[] = {
     {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},
     {Cmd::Beginner,                  Cmd::ShowHand,                   [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.onHighScoreCommand(id); }},
-    {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { g.sound().onCommand(id); }},
+    {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { if (g.sound().onCommand(id)) g.saveSettings(); }},
     {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMaps().onCommand(id); }},
-    {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
-    {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFonts().onCommand(id); }},
+    {Cmd::UsePictureFont,            Cmd::UsePictureFont,             PictureFontCommand},
+    {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       PictureFontCommand},
     {Cmd::LoadBackground,            Cmd::LoadBackground,             [](Game& g, int) { LoadBackgroundBitmap(g); }},
     {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int) { UseBackgroundAsDefault(g); }},
     {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { CreateKeyMap(g); }},

@@ -99,7 +99,7 @@ void KeyMaps::loadCompanionPictureFont(const std::string& requestedPath)
                 return;
             }
     }
-    FileDialogOptions o = PictureFontDialogOptions(m_game);
+    FileDialogOptions o = PictureFontDialogOptions(m_game.shell.programDirectory);
     o.initialFileName = withB;
     if (std::optional<std::string> chosen = m_game.platform().prompts.openFile(o))
         fonts.loadPictureFontFile(*chosen);
@@ -171,6 +171,14 @@ void KeyMaps::loadMapCommand()
         UseCustomTag(m_game);
     if (isDefault)
         m_game.saveSettings();
+}
+
+void KeyMaps::applySettings(const SettingsRecord& record)
+{
+    if (!record.hasFlag(OptionFlag::KeyMapDefault))
+        return;
+    m_game.platform().menus.setChecked(Cmd::KeyMapAsDefault, true);
+    m_game.keyMap.currentMapPath = SlotString(record.defaultMapPath);
 }
 
 void KeyMaps::useAsDefaultCommand()

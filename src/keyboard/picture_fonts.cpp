@@ -1,11 +1,13 @@
 // Picture fonts: the glyph bitmap and the text drawing and measuring every mode uses.
 #include "keyboard/picture_fonts.h"
 
-#include "app/game.h"
+#include "app/command_ids.h"
 #include "keyboard/bitmap_resources.h"
 #include "keyboard/dib.h"
 #include "keyboard/file_names.h"
 #include "keyboard/glyph_cells.h"
+#include "platform/menus.h"
+#include "platform/prompts.h"
 #include "records/files.h"
 
 #include <algorithm>
@@ -28,14 +30,25 @@ void reduceToTwoLevels(QImage& image)
 }
 }  // namespace
 
-PictureFonts::PictureFonts(Game& game)
-    : m_game(game),
+PictureFonts::PictureFonts(const KeyboardLayoutMap& keyMap, Files& files, Menus& menus)
+    : m_keyMap(keyMap),
+      m_files(files),
+      m_menus(menus),
       m_glyphs(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White),
       m_scratch(ScratchSize, ScratchSize, Colours::White)
 {
 }
 
-const KeyboardLayoutMap& PictureFonts::keyMap() const { return m_game.keyMap; }
+const KeyboardLayoutMap& PictureFonts::keyMap() const { return m_keyMap; }
+
+FileDialogOptions PictureFontDialogOptions(const std::string& programDirectory)
+{
+    FileDialogOptions o;
+    o.filter = "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files (*.*)|*.*||";
+    o.initialDirectory = programDirectory;
+    o.showReadOnlyBox = false;
+    return o;
+}
 
 void PictureFonts::loadGlyphBitmap()
 {
@@ -43,7 +56,7 @@ void PictureFonts::loadGlyphBitmap()
         m_glyphs = Canvas(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White);
         PaintDecodedDib(m_glyphs, {0, 0, glyphs->width(), glyphs->height()}, *glyphs,
                         {0, 0, glyphs->width(), glyphs->height()});
-        reduceToTwoLevels(m_glyphs.image());
+        reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
         m_glyphBitmapExists = true;
     }
     if (std::optional<QImage> scratch = DecodeDib(LoadBitmapResource(ScratchResource)))
@@ -56,21 +69,32 @@ void PictureFonts::paintPictureIntoGlyphs()
     // 521 source columns onto 522: a 522 × 288 picture lands almost one to one.
     PaintDib(m_glyphs, {0, 0, Glyphs::BitmapWidth, Glyphs::BitmapHeight}, &m_pictureDib,
              {0, 0, Glyphs::BitmapWidth - 1, Glyphs::BitmapHeight}, nullptr);
-    reduceToTwoLevels(m_glyphs.image());
+    reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
     m_glyphBitmapExists = true;
+}
+
+void PictureFonts::paintPictureFont(const Bytes& fileBytes)
+{
+    m_pictureDib = ReadDibFile(fileBytes);
+    paintPictureIntoGlyphs();
 }
 
 void PictureFonts::loadPictureFontBytes(const Bytes& fileBytes)
 {
-    m_pictureDib = ReadDibFile(fileBytes);
-    paintPictureIntoGlyphs();
+    paintPictureFont(fileBytes);
     pictureFontActive = 1;
     setUsePictureFontItem();
 }
 
+void PictureFonts::setUsePictureFontItem()
+{
+    m_menus.setEnabled(Cmd::UsePictureFont, true);
+    m_menus.setChecked(Cmd::UsePictureFont, true);
+}
+
 void PictureFonts::loadPictureFontFile(const std::string& path)
 {
-    loadPictureFontBytes(m_game.platform().files.read(path).bytes);
+    loadPictureFontBytes(m_files.read(path).bytes);
 }
 
 void PictureFonts::drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode, bool flipped)

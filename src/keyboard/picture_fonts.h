@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-class Game;
+class Files;
+class Menus;
 struct KeyboardLayoutMap;
 struct FileDialogOptions;
 
@@ -19,17 +20,17 @@ enum class MappingMode { Pixels, LoEnglish };
 
 class PictureFonts {
 public:
-    explicit PictureFonts(Game& game);
+    // Loading a picture font checks "Use Picture Font" in the menus.
+    PictureFonts(const KeyboardLayoutMap& keyMap, Files& files, Menus& menus);
 
     // Start-up: the built-in glyphs of resource 217 and the tag scratch surface.
     void loadGlyphBitmap();
-    // Window creation: a default picture font is restored, "Use Picture Font" greyed.
-    void restoreAtStartup();
-    void onCommand(int id);
 
     // Reads a picture-font file into the glyph bitmap and turns picture fonts on.
     void loadPictureFontFile(const std::string& path);
     void loadPictureFontBytes(const Bytes& fileBytes);
+    // The glyphs drawn from a picture file, without turning picture fonts on.
+    void paintPictureFont(const Bytes& fileBytes);
 
     // Text through the glyphs while a picture font is active, through dc's font otherwise.
     int drawPictureText(Canvas& dc, std::string_view text, Rect rect, unsigned format,
@@ -52,11 +53,10 @@ private:
     void drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d, MappingMode mapping, bool flipped);
     void paintPictureIntoGlyphs();
     void setUsePictureFontItem();
-    void loadPictureFontCommand();
-    void usePictureFontCommand();
-    void useAsDefaultCommand();
 
-    Game& m_game;
+    const KeyboardLayoutMap& m_keyMap;
+    Files& m_files;
+    Menus& m_menus;
     Canvas m_glyphs;
     Canvas m_scratch;
     PackedDib m_pictureDib;
@@ -64,4 +64,4 @@ private:
 };
 
 // The open dialog for picture-font files: its filter, no read-only box, the program folder.
-FileDialogOptions PictureFontDialogOptions(const Game& game);
+FileDialogOptions PictureFontDialogOptions(const std::string& programDirectory);

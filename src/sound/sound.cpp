@@ -1,10 +1,11 @@
 // Melodies played one note per correct key, sound effects and the volume.
 #include "sound/sound.h"
 
-#include "app/game.h"
+#include "app/platform.h"
+#include "app/settings_record.h"
 #include "platform/menus.h"
 #include "platform/midi_out.h"
-#include "app/settings_record.h"
+#include "platform/show_and_wait.h"
 #include "sound/melodies.h"
 #include "sound/volume_levels.h"
 
@@ -31,9 +32,9 @@ const VolumeLevelRow* volumeRowForLevel(int level)
 }  // namespace
 
 // A melody is always selected, so melodyLength() is never zero for a caller's modulo.
-Sound::Sound(Game& game) : m_game(game), m_melody(Melodies[0]) {}
+Sound::Sound(Platform& platform) : m_platform(platform), m_melody(Melodies[0]) {}
 
-MidiOut* Sound::midi() const { return m_game.platform().midi; }
+MidiOut* Sound::midi() const { return m_platform.midi; }
 
 void Sound::sendAllNotesOff()
 {
@@ -79,7 +80,7 @@ void Sound::playEffect(std::span<const EffectNote> notes)
         return;  // silent, and no pauses either
     for (const EffectNote& n : notes) {
         sendNoteOn(n.note);
-        m_game.wait(n.pauseMs);
+        ShowAndWait(m_platform.window, m_platform.clock, n.pauseMs);
     }
     sendAllNotesOff();
 }
@@ -118,21 +119,21 @@ void Sound::messageFanfare() { playEffect(FanfareNotes); }
 
 void Sound::checkVolumeItem(int command)
 {
-    Menus& menus = m_game.platform().menus;
+    Menus& menus = m_platform.menus;
     for (const VolumeLevelRow& row : VolumeLevels)
         menus.setChecked(row.command, row.command == command);
 }
 
-void Sound::onCommand(int id)
+bool Sound::onCommand(int id)
 {
     const VolumeLevelRow* row = volumeRowForCommand(id);
     if (!row)
-        return;
+        return false;
     checkVolumeItem(id);
     noteVelocity = row->velocity;
     soundOn = row->soundOn;
     m_volumeLevel = row->level;
-    m_game.saveSettings();
+    return true;
 }
 
 void Sound::applySettings(const SettingsRecord& record) { applyVolumeSetting(record.volume); }

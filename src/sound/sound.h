@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-class Game;
 class MidiOut;
+struct Platform;
 struct SettingsRecord;
 
 class Sound {
 public:
-    explicit Sound(Game& game);
+    // The MIDI output is read from the platform at each call: it may close and reopen.
+    explicit Sound(Platform& platform);
 
     // Every operation returns at once when there is no MIDI output, and all but
     // playNote and messageFanfare when the sound is switched off (soundOn).
@@ -27,7 +28,7 @@ public:
     int melodyLength() const { return int(m_melody.size()); }
     std::string_view melody() const { return m_melody; }
 
-    // The effects block for their length through Game::wait and end with all notes off.
+    // The effects show the window, block for their length and end with all notes off.
     void errorSound();
     void logSound();
     void tyresSound();
@@ -37,8 +38,9 @@ public:
     // it is silent by its velocity of 0.
     void messageFanfare();
 
-    // The Sound Volume commands 32848..32852: check mark, velocity, switch, saved.
-    void onCommand(int id);
+    // The Sound Volume commands 32848..32852: check mark, velocity, switch.
+    // True when the command was one of them: the settings are then to be saved.
+    bool onCommand(int id);
     // The check marks and velocity taken from a stored level at window creation.
     void applyVolumeSetting(int level);
     // Its part of the settings record: the volume level, applied at start-up and stored with every save.
@@ -55,7 +57,7 @@ private:
     void playEffect(std::span<const EffectNote> notes);
     void checkVolumeItem(int command);
 
-    Game& m_game;
+    Platform& m_platform;
     std::string_view m_melody;
     int16_t m_volumeLevel = 2;  // as the settings record stores it
 };

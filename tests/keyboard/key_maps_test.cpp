@@ -153,7 +153,7 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
     ASSERT_TRUE(game.keyMaps().loadMapFile("y.kmp"));
     ASSERT_EQ(fp.prompts.fileDialogs.size(), 1u);
     EXPECT_EQ(fp.prompts.fileDialogs[0].initialFileName, "y.Bmp");
-    EXPECT_EQ(fp.prompts.fileDialogs[0].filter, PictureFontDialogOptions(game).filter);
+    EXPECT_EQ(fp.prompts.fileDialogs[0].filter, PictureFontDialogOptions(game.shell.programDirectory).filter);
     EXPECT_EQ(game.pictureFonts().pictureFontActive, 0);  // Cancel: unchanged
 
     // A picture font flag of 0 looks for nothing.

@@ -2,6 +2,8 @@
 // mode, the space mark, printing, widths, picture-font files and commands.
 #include "app/command_ids.h"
 #include "app/game.h"
+#include "app/picture_font_commands.h"
+#include "app/settings_ranges.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
 #include "keyboard/glyph_cells.h"
@@ -241,14 +243,14 @@ TEST_F(PictureFontsTest, PictureFontFilesReplaceTheGlyphsAndUnreadableOnesDoNot)
 
 TEST_F(PictureFontsTest, UsePictureFontTogglesOrAsksForAFile)
 {
-    fonts.onCommand(Cmd::UsePictureFont);
+    PictureFontCommand(game, Cmd::UsePictureFont);
     EXPECT_EQ(fonts.pictureFontActive, 0);
     EXPECT_FALSE(fp.menus.isChecked(Cmd::UsePictureFont));
-    fonts.onCommand(Cmd::UsePictureFont);
+    PictureFontCommand(game, Cmd::UsePictureFont);
     EXPECT_EQ(fonts.pictureFontActive, 1);
 
     Game fresh(fp.platform);  // no glyph bitmap loaded yet
-    fresh.pictureFonts().onCommand(Cmd::UsePictureFont);
+    PictureFontCommand(fresh, Cmd::UsePictureFont);
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
     EXPECT_EQ(fp.prompts.messages[0], "You need to load in a valid Picture Font File before you can use this function.");
     EXPECT_EQ(fresh.pictureFonts().pictureFontActive, 0);
@@ -256,10 +258,10 @@ TEST_F(PictureFontsTest, UsePictureFontTogglesOrAsksForAFile)
 
 TEST_F(PictureFontsTest, UseAsDefaultTogglesFlagTwo)
 {
-    fonts.onCommand(Cmd::PictureFontAsDefault);
+    PictureFontCommand(game, Cmd::PictureFontAsDefault);
     EXPECT_TRUE(game.settings.hasFlag(OptionFlag::PictureFontDefault));
     EXPECT_TRUE(fp.menus.isChecked(Cmd::PictureFontAsDefault));
-    fonts.onCommand(Cmd::PictureFontAsDefault);
+    PictureFontCommand(game, Cmd::PictureFontAsDefault);
     EXPECT_FALSE(game.settings.hasFlag(OptionFlag::PictureFontDefault));
 }
 
@@ -268,14 +270,14 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     ScopedWorkDirectory dir;
     ScopedWorkDirectory::write("kb.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 92, 109); }));
     fonts.pictureFontActive = 0;
-    fonts.onCommand(Cmd::LoadPictureFont);  // Cancel
+    PictureFontCommand(game, Cmd::LoadPictureFont);  // Cancel
     EXPECT_EQ(fonts.pictureFontActive, 0);
     EXPECT_EQ(fp.prompts.fileDialogs.at(0).filter,
               "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files "
               "(*.*)|*.*||");
 
     fp.prompts.files.push_back(std::string("kb.pfn"));
-    fonts.onCommand(Cmd::LoadPictureFont);  // no kb.kmp: the picture is loaded
+    PictureFontCommand(game, Cmd::LoadPictureFont);  // no kb.kmp: the picture is loaded
     EXPECT_TRUE(fp.prompts.questions.empty());
     EXPECT_EQ(fonts.pictureFontActive, 1);
     EXPECT_EQ(SlotString(game.settings.defaultPictureFontPath), "kb.pfn");
@@ -286,7 +288,7 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     fp.prompts.files.push_back(std::string("kb.pfn"));
     fp.prompts.answers.push_back(true);
     game.settings.setFlag(OptionFlag::KeyMapDefault, true);
-    fonts.onCommand(Cmd::LoadPictureFont);
+    PictureFontCommand(game, Cmd::LoadPictureFont);
     ASSERT_EQ(fp.prompts.questions.size(), 1u);
     EXPECT_EQ(fp.prompts.questions[0], "Do you want to use the keyboard layout map file with the same filename?");
     EXPECT_EQ(game.keyMap.lookup('z').x, 40);
@@ -317,7 +319,8 @@ TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
         Game g(p.platform);
         g.settings.setFlag(OptionFlag::PictureFontDefault, c.flag);
         SetSlotString(g.settings.defaultPictureFontPath, c.path);
-        g.pictureFonts().restoreAtStartup();
+        DropDefaultsWithoutAFile(g.settings);
+        ApplyPictureFontSettings(g, g.settings);
         EXPECT_EQ(g.pictureFonts().pictureFontActive, c.active) << c.path;
         EXPECT_EQ(g.settings.hasFlag(OptionFlag::PictureFontDefault), c.flagAfter) << c.path;
         EXPECT_EQ(g.pictureFonts().glyphBitmap().pixel(10, 10) == Colours::Black, c.fileGlyphs) << c.path;
@@ -349,7 +352,7 @@ TEST_F(PictureFontsTest, LoadPictureFontStoresOnlyWhatLoaded)
     for (const Case& c : cases) {
         fp.prompts.messages.clear();
         fp.prompts.files.push_back(std::string(c.file));
-        fonts.onCommand(Cmd::LoadPictureFont);
+        PictureFontCommand(game, Cmd::LoadPictureFont);
         // There is no x/trunc.kmp: neither the label's map nor the default map changes.
         EXPECT_EQ(SlotString(game.settings.defaultMapPath), "maps/de.kmp") << c.file;
         EXPECT_EQ(game.keyMap.currentMapPath, "maps/de.kmp") << c.file;

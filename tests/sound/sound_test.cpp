@@ -163,7 +163,7 @@ TEST_F(SoundTest, VolumeCommandsSetCheckMarkVelocityAndSwitch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        sound.onCommand(c.command);
+        game.onCommand(c.command);  // the game saves what the command set
         EXPECT_EQ(sound.noteVelocity, c.velocity);
         EXPECT_EQ(sound.soundOn, c.soundOn);
         EXPECT_EQ(game.settings.volume, c.level);

@@ -5,6 +5,7 @@
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/key_translation.h"
+#include "platform/scaled_field_area.h"
 #include "platform/window_events.h"
 
 #include <QApplication>
@@ -47,16 +48,21 @@ void MainWindow::addAccelerator(char letter, int commandId)
     });
 }
 
+WindowFrame MainWindow::frame() const
+{
+    WindowFrame f;
+    QRect outer = frameGeometry();
+    QRect inner = geometry();
+    f.frameWidth = (outer.width() - inner.width()) / 2;
+    f.captionHeight = std::max(0, inner.top() - outer.top() - f.frameWidth);
+    f.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    return f;
+}
+
 void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
 {
     m_startupScreen = {screenWidth, screenHeight};
-    WindowFrame frame;
-    QRect outer = frameGeometry();
-    QRect inner = geometry();
-    frame.frameWidth = (outer.width() - inner.width()) / 2;
-    frame.captionHeight = std::max(0, inner.top() - outer.top() - frame.frameWidth);
-    frame.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
-    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame);
+    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame());
     move(p.x, p.y);
 }
 
@@ -64,6 +70,37 @@ void MainWindow::recentre()
 {
     if (m_startupScreen.width > 0)
         centreOnScreen(m_startupScreen.width, m_startupScreen.height);
+}
+
+void MainWindow::keepPlaceLater()
+{
+    if (m_placing || m_fullScreen || m_startupScreen.width <= 0)
+        return;
+    m_placing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placing = false;
+        keepPlace();
+    });
+}
+
+void MainWindow::keepPlace()
+{
+    if (m_fullScreen || !isVisible())
+        return;
+    const Qt::WindowStates state = windowState();
+    const SizeChange change = state & Qt::WindowMinimized   ? SizeChange::Minimised
+                              : state & Qt::WindowMaximized ? SizeChange::Maximised
+                                                            : SizeChange::Restored;
+    std::optional<WindowPlacement> p = PlacementAfterSizeChange(change, m_startupScreen, frame());
+    if (!p)
+        return;
+    if (change == SizeChange::Maximised)
+        setWindowState(state & ~Qt::WindowMaximized);
+    // The fixed-size layout holds the size the window must have; a window manager
+    // or a resize request may have given it another.
+    if (size() != minimumSize())
+        resize(minimumSize());
+    move(p->x, p->y);
 }
 
 void MainWindow::enterFullScreen()
@@ -104,17 +141,19 @@ void MainWindow::leaveFullScreen()
     m_field->setFocus();
 }
 
-// Maximising is undone, so the window keeps its natural size at the centre;
-// minimising is left alone.
+// Every size change but minimising is undone: the window keeps its natural
+// size at the centre, whatever was asked.
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_fullScreen)
-        return;
-    if (windowState() & Qt::WindowMaximized) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        recentre();
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        keepPlaceLater();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepPlaceLater();
 }
 
 void MainWindow::flush()
@@ -162,10 +201,19 @@ PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&wind
     setAttribute(Qt::WA_NativeWindow);
 }
 
+// Only what the game drew since the last flush goes to the screen: a race tick
+// changes a clock and two small figures, not the whole field.
 void PlayFieldView::showCanvasNow()
 {
+    QRegion region;
+    for (const Rect& r : m_canvas.takeChanged()) {
+        const Rect v = m_scaling ? ScaledFieldArea(*m_scaling, r) : r;
+        region += QRect(v.left, v.top, v.width(), v.height());
+    }
+    if (region.isEmpty())
+        return;
     m_flushing = true;
-    repaint();
+    repaint(region);
     m_flushing = false;
 }
 
@@ -198,10 +246,12 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
         m_window.events()->onExpose(asked);
     }
     QPainter painter(this);
-    if (m_scaling)
+    if (m_scaling) {
         paintScaled(painter);
-    else
-        painter.drawImage(r, m_canvas.image(), r);
+        return;
+    }
+    for (const QRect& part : event->region())
+        painter.drawImage(part, m_canvas.image(), part);
 }
 
 void PlayFieldView::paintScaled(QPainter& painter)
