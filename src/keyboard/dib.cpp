@@ -253,7 +253,7 @@ int paintDirect(Canvas& dc, Rect target, const QImage& picture, Rect source)
     int fromBottom = DirectPathSourceY(picture.height(), source);
     int sx = source.left, sy = picture.height() - fromBottom - target.height();
     int w = target.width(), h = target.height(), dx = target.left, dy = target.top;
-    QImage& out = dc.image();
+    QImage& out = dc.pixelsToChange(target);
     if (sx < 0) w += sx, dx -= sx, sx = 0;
     if (sy < 0) h += sy, dy -= sy, sy = 0;
     if (dx < 0) w += dx, sx -= dx, dx = 0;
@@ -273,7 +273,7 @@ int paintStretched(Canvas& dc, Rect target, const QImage& picture, Rect source)
     int tw = target.width(), th = target.height(), sw = source.width(), sh = source.height();
     if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0)
         return 0;
-    QImage& out = dc.image();
+    QImage& out = dc.pixelsToChange(target);
     // Nearest pixel, dropping or repeating whole rows and columns.
     for (int y = std::max(0, -target.top); y < th && target.top + y < out.height(); ++y) {
         int py = source.top + int(int64_t(y) * sh / th);

@@ -64,7 +64,7 @@ void StretchGlyph(Canvas& dst, const Rect& d, const Canvas& glyphs, const Rect& 
     if (d.width() <= 0 || d.height() <= 0 || s.width() <= 0 || s.height() <= 0)
         return;
     const QImage& src = glyphs.image();
-    QImage& out = dst.image();
+    QImage& out = dst.pixelsToChange(d);
     const QRgb inkRgb = qRgb(ink.red, ink.green, ink.blue), paperRgb = qRgb(paper.red, paper.green, paper.blue);
     // The source columns each target column covers, clipped to the glyph bitmap.
     std::vector<std::pair<int, int>> columns(size_t(d.width()));

@@ -56,7 +56,7 @@ void PictureFonts::loadGlyphBitmap()
         m_glyphs = Canvas(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White);
         PaintDecodedDib(m_glyphs, {0, 0, glyphs->width(), glyphs->height()}, *glyphs,
                         {0, 0, glyphs->width(), glyphs->height()});
-        reduceToTwoLevels(m_glyphs.image());
+        reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
         m_glyphBitmapExists = true;
     }
     if (std::optional<QImage> scratch = DecodeDib(LoadBitmapResource(ScratchResource)))
@@ -69,7 +69,7 @@ void PictureFonts::paintPictureIntoGlyphs()
     // 521 source columns onto 522: a 522 × 288 picture lands almost one to one.
     PaintDib(m_glyphs, {0, 0, Glyphs::BitmapWidth, Glyphs::BitmapHeight}, &m_pictureDib,
              {0, 0, Glyphs::BitmapWidth - 1, Glyphs::BitmapHeight}, nullptr);
-    reduceToTwoLevels(m_glyphs.image());
+    reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
     m_glyphBitmapExists = true;
 }
 

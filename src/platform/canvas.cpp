@@ -67,16 +67,45 @@ Canvas::Canvas(int width, int height, Colour fill) : m_image(width, height, QIma
 {
     m_image.fill(toQColor(fill));
     selectFont(FontSpec{});
+    m_changed = DirtyArea({width, height});
+    m_changed.addAll();
 }
 
 Canvas::Canvas(QImage image) : m_image(image.convertToFormat(QImage::Format_RGB32))
 {
     selectFont(FontSpec{});
+    m_changed = DirtyArea({m_image.width(), m_image.height()});
+    m_changed.addAll();
 }
 
 Canvas::Canvas(QPainter& painter, Size deviceSize) : m_external(&painter), m_deviceSize(deviceSize)
 {
     selectFont(FontSpec{});
+    m_changed = DirtyArea(deviceSize);
+    m_changed.addAll();
+}
+
+QImage& Canvas::pixelsToChange(const Rect& area)
+{
+    touch(area);
+    return m_image;
+}
+
+void Canvas::touch(const Rect& logical)
+{
+    if (mapped()) {
+        m_changed.addAll();
+        return;
+    }
+    m_changed.add({std::min(logical.left, logical.right), std::min(logical.top, logical.bottom),
+                   std::max(logical.left, logical.right), std::max(logical.top, logical.bottom)});
+}
+
+void Canvas::touchText(const QRect& box)
+{
+    const int reach = QFontMetrics(m_font).height() / 3 + 2;
+    m_changed.add({box.left() - reach, box.top() - reach, box.left() + box.width() + reach,
+                   box.top() + box.height() + reach});
 }
 
 void Canvas::setHundredthInchMapping(double dotsPerInch) { m_unitScale = dotsPerInch / 100.0; }
@@ -137,8 +166,10 @@ Colour Canvas::pixel(int x, int y) const
 
 void Canvas::setPixel(int x, int y, Colour c)
 {
-    if (!m_external && x >= 0 && y >= 0 && x < width() && y < height())
-        m_image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
+    if (m_external || x < 0 || y < 0 || x >= width() || y >= height())
+        return;
+    m_image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
+    touch(Rect::fromSize(x, y, 1, 1));
 }
 
 QFont ToQFont(const FontSpec& font)
@@ -179,6 +210,7 @@ void Canvas::fillRect(const Rect& rect, Colour c)
     if (r.width() <= 0 || r.height() <= 0)
         return;
     paint([&](QPainter& p) { p.fillRect(QRect(r.left, r.top, r.width(), r.height()), toQColor(c)); });
+    touch(r);
 }
 
 void Canvas::rectangle(const Rect& rect)
@@ -202,21 +234,26 @@ void Canvas::line(int x1, int y1, int x2, int y2)
         p.setPen(pen);
         p.drawLine(x1, y1, x2, y2);
     });
+    // The pen is one pixel wide; a pixel more on each side covers its ends.
+    touch({std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2});
 }
 
 void Canvas::copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy)
 {
     blend(src.m_image, m_image, sx, sy, w, h, dx, dy, [](QRgb s, QRgb) { return s; });
+    m_changed.add(Rect::fromSize(dx, dy, w, h));
 }
 
 void Canvas::andFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy)
 {
     blend(src.m_image, m_image, sx, sy, w, h, dx, dy, [](QRgb s, QRgb d) { return s & d; });
+    m_changed.add(Rect::fromSize(dx, dy, w, h));
 }
 
 void Canvas::orFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy)
 {
     blend(src.m_image, m_image, sx, sy, w, h, dx, dy, [](QRgb s, QRgb d) { return s | d; });
+    m_changed.add(Rect::fromSize(dx, dy, w, h));
 }
 
 void Canvas::stretchFrom(const Canvas& src, const Rect& s, const Rect& d)
@@ -264,11 +301,13 @@ void Canvas::stretchMonochrome(const Canvas& src, const Rect& s, const Rect& d)
             m_image.setPixel(tx, ty, isInk ? ink : paper);
         }
     }
+    touch(d);
 }
 
 void Canvas::drawImage(const QImage& img, const Rect& d, const Rect& s)
 {
     const QRectF source(s.left, s.top, s.width(), s.height());
+    touch(d);
     if (!m_external && !mapped()) {
         QPainter p(&m_image);
         p.drawImage(QRect(d.left, d.top, d.width(), d.height()), img, source.toRect());
@@ -306,6 +345,12 @@ int Canvas::drawText(std::string_view text, Rect rect, unsigned format)
     QRect bounds = fm.boundingRect(local, qtFlags, str);
     if (format & TextFormat::CalcRect)
         return bounds.height();
+    if (mapped())
+        m_changed.addAll();
+    else if (format & TextFormat::NoClip)
+        touchText(bounds.united(local).translated(r.left, r.top));
+    else
+        m_changed.add(Rect::fromSize(r.left, r.top, w, h));
     paintUpright(r.left, r.top, [&](QPainter& p) {
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(m_font);
@@ -340,6 +385,14 @@ void Canvas::textOutRotated(int x, int y, std::string_view text, int escapementD
         p.setPen(toQColor(m_textColour));
         p.drawText(local, Qt::AlignLeft | Qt::AlignTop, str);
     });
+    if (mapped()) {
+        m_changed.addAll();
+        return;
+    }
+    QTransform turn;
+    turn.translate(x, y);
+    turn.rotate(-escapementDegrees);
+    touchText(turn.mapRect(QRect(0, 0, fm.horizontalAdvance(str), fm.height())));
 }
 
 Size Canvas::textExtent(std::string_view text) const

@@ -1,5 +1,6 @@
 // A drawing surface with the device-context state the game's drawing steps rely on.
 #pragma once
+#include "platform/dirty_area.h"
 #include "platform/geometry.h"
 
 #include <QFont>
@@ -55,9 +56,15 @@ public:
     int width() const { return m_external ? m_deviceSize.width : m_image.width(); }
     int height() const { return m_external ? m_deviceSize.height : m_image.height(); }
     const QImage& image() const { return m_image; }
-    QImage& image() { return m_image; }
+    // The pixels, to be changed directly within `area`, which counts as drawn on.
+    QImage& pixelsToChange(const Rect& area);
     Colour pixel(int x, int y) const;
     void setPixel(int x, int y, Colour c);
+
+    // What has been drawn on since the last take: a new canvas counts as drawn on
+    // whole, as does anything drawn while a mapping is set.
+    const DirtyArea& changed() const { return m_changed; }
+    std::vector<Rect> takeChanged() { return m_changed.take(); }
 
     // Device-context state.
     void selectFont(const FontSpec& font);
@@ -112,6 +119,9 @@ private:
     void paintUpright(int x, int y, Draw draw);  // text and pictures anchored at a logical point
     QRectF deviceRect(const Rect& r) const;
     QPointF toDevice(int x, int y) const;
+    void touch(const Rect& logical);
+    // Text may reach past its layout box: accents above, overhangs to the side.
+    void touchText(const QRect& deviceBox);
 
     QImage m_image;
     QPainter* m_external = nullptr;
@@ -125,4 +135,5 @@ private:
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
     Colour m_brush = Colours::White;
     Colour m_pen = Colours::Black;
+    DirtyArea m_changed{{0, 0}};
 };

@@ -2,14 +2,14 @@
 # A race in the real program under its own Xvfb: Ctrl+R, the course shown and
 # READY/SET/GO, the level-1 words typed (the runner thrown back by the tyres on
 # the way), the course won with its message, then the next course lost to the
-# rival with GAME OVER. The generator starts at seed 1 and nothing draws from it
-# before the race, so the course is computed here with the game's rules.
+# rival with GAME OVER. The course is worked out with the game's rules.
 set -euo pipefail
 program=${1:?usage: race.sh PATH-TO-PIMWICK}
 title="Welcome to Pimwick's Razire Vadid  "
 convert=/usr/bin/convert
 
 source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/lib/race_course.bash"
 require_tools Xvfb xdotool xwininfo import compare "$convert"
 start_session
 start_program
@@ -50,29 +50,7 @@ type_text() { xdotool windowfocus --sync "$wid" && xdotool type --delay 60 -- "$
 wait_closed 20 "the start-up windows"
 sleep 0.5
 
-# The course of the first race: three picture draws, the rows' a, b and c, then the words.
-state=1
-rnd() { state=$(( (state * 214013 + 2531011) & 0xFFFFFFFF )); r=$(( (state >> 16) & 32767 )); }
-chars=(v m f j r u)
-rnd; rnd; rnd
-rnd; a=$((1 + r * 5 / 32768))
-rnd; b=$((1 + r * 4 / 32768))
-rnd; c=$((1 + r * 2 / 32768))
-kind() {  # 0 rock, 1 log, 2 tyres, by obstacle index
-  local i=$1
-  if [ "$i" -lt 6 ]; then [ "$i" = "$a" ] && echo 1 || echo 0
-  elif [ "$i" -lt 12 ]; then [ "$i" = $((6 + b)) ] && echo 2 || echo 0
-  elif [ "$i" = $((12 + c)) ]; then echo 1
-  elif [ "$i" = $((14 + c)) ]; then echo 2
-  else echo 0; fi
-}
-words=()
-for i in $(seq 0 16); do
-  len=4; [ "$(kind "$i")" != 0 ] && len=7
-  w=""
-  for _ in $(seq $len); do rnd; w+=${chars[r * 6 / 32768]}; done
-  words+=("$w")
-done
+first_race_course v m f j r u
 echo "course: a=$a b=$b c=$c, words ${words[*]}"
 
 press ctrl+r

@@ -5,6 +5,7 @@
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/key_translation.h"
+#include "platform/scaled_field_area.h"
 #include "platform/window_events.h"
 
 #include <QApplication>
@@ -162,10 +163,19 @@ PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&wind
     setAttribute(Qt::WA_NativeWindow);
 }
 
+// Only what the game drew since the last flush goes to the screen: a race tick
+// changes a clock and two small figures, not the whole field.
 void PlayFieldView::showCanvasNow()
 {
+    QRegion region;
+    for (const Rect& r : m_canvas.takeChanged()) {
+        const Rect v = m_scaling ? ScaledFieldArea(*m_scaling, r) : r;
+        region += QRect(v.left, v.top, v.width(), v.height());
+    }
+    if (region.isEmpty())
+        return;
     m_flushing = true;
-    repaint();
+    repaint(region);
     m_flushing = false;
 }
 
@@ -198,10 +208,12 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
         m_window.events()->onExpose(asked);
     }
     QPainter painter(this);
-    if (m_scaling)
+    if (m_scaling) {
         paintScaled(painter);
-    else
-        painter.drawImage(r, m_canvas.image(), r);
+        return;
+    }
+    for (const QRect& part : event->region())
+        painter.drawImage(part, m_canvas.image(), part);
 }
 
 void PlayFieldView::paintScaled(QPainter& painter)

@@ -1,0 +1,66 @@
+// A changed part of the field, mapped onto the scaled view: it holds every
+// view pixel the scaled picture changes there, at whole and odd factors and
+// on dense screens.
+#include "platform/scaled_field.h"
+#include "platform/scaled_field_area.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+struct AreaCase {
+    const char* what;
+    Size logicalArea;
+    double ratio;
+    Rect changed;  // on the field
+};
+
+TEST(ScaledFieldArea, HoldsEveryScaledPixelThePartChanges)
+{
+    const AreaCase cases[] = {
+        {"a whole factor", {1280, 900}, 1.0, {100, 200, 103, 201}},
+        {"an odd factor, centred", {1366, 738}, 1.0, {317, 123, 330, 140}},
+        {"the field's corner", {1366, 738}, 1.0, {0, 0, 2, 2}},
+        {"the far corner", {1366, 738}, 1.0, {630, 440, 640, 450}},
+        {"a dense screen", {960, 525}, 2.0, {401, 77, 405, 80}},
+        {"tall and narrow", {700, 1000}, 1.0, {10, 300, 11, 330}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScaledField s = FitField(c.logicalArea, c.ratio);
+        QImage field(640, 450, QImage::Format_RGB32);
+        for (int y = 0; y < 450; ++y)
+            for (int x = 0; x < 640; ++x)
+                field.setPixel(x, y, (x * 7 + y * 3) % 5 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        QImage drawn = field.copy();
+        for (int y = c.changed.top; y < c.changed.bottom; ++y)
+            for (int x = c.changed.left; x < c.changed.right; ++x)
+                drawn.setPixel(x, y, qRgb(255, 0, 0));
+        const QImage a = ScaleFieldImage(field, s), b = ScaleFieldImage(drawn, s);
+        const Rect view = ScaledFieldArea(s, c.changed);
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++differing;
+                    // Scaled pixel (x, y) sits at device (target + x, y), logical / ratio.
+                    const double lx = (s.target.left + x) / c.ratio, ly = (s.target.top + y) / c.ratio;
+                    EXPECT_TRUE(lx >= view.left && ly >= view.top && lx < view.right && ly < view.bottom)
+                        << "scaled pixel " << x << "," << y << " outside the repainted area";
+                }
+        ASSERT_GT(differing, 0);
+        // Rounded outward, but only by the smoothing's pixel and the rounding.
+        const double k = s.target.width() / 640.0 / c.ratio;
+        EXPECT_LE(view.width(), int((c.changed.width() + 2) * k) + 3);
+        EXPECT_LE(view.height(), int((c.changed.height() + 2) * k) + 3);
+    }
+}
+
+TEST(ScaledFieldArea, NothingChangedIsNothingToRepaint)
+{
+    const ScaledField s = FitField({1366, 738}, 1.0);
+    EXPECT_EQ(ScaledFieldArea(s, {}), (Rect{}));
+    EXPECT_EQ(ScaledFieldArea(s, {700, 0, 720, 10}), (Rect{}));
+}
+}  // namespace
