@@ -37,6 +37,8 @@ cmake --build "$build_dir" -j "${PIMWICK_JOBS:-$(nproc)}" --target "${targets[@]
 # Every report ends the run with an error; libFuzzer's own leak check stays on.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Allocations fontconfig makes for Qt's fonts are left out of the leak reports (see the file).
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0

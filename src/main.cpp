@@ -129,6 +129,7 @@ int main(int argc, char** argv)
     QtPrompts prompts(&window);
     QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
     QtPopupHost popups(&window);
+    popups.setFieldScaling([&window] { return window.field()->scaling(); });
     QtDesktop desktop(&window);
     QtPrinter printer(&window);
     QtClipboard clipboard;

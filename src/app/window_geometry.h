@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/geometry.h"
 
+#include <optional>
+
 struct WindowFrame {
     int frameWidth = 0;     // each side: sizing frame plus border
     int captionHeight = 0;
@@ -23,3 +25,16 @@ constexpr WindowPlacement CentredWindow(Size screen, WindowFrame f, Size client 
             outerWidth, outerHeight};
 }
 static_assert(CentredWindow({1024, 768}, {4, 20, 20}).x == 188 && CentredWindow({1024, 768}, {4, 20, 20}).y == 139);
+
+enum class SizeChange { Restored, Maximised, Minimised };
+
+// The answer to any size change of the main window but minimising: its own outer
+// size again, centred on the screen size captured at start-up, whatever size or
+// place was asked for. The window therefore cannot be resized.
+constexpr std::optional<WindowPlacement> PlacementAfterSizeChange(SizeChange change, Size startupScreen,
+                                                                  WindowFrame f)
+{
+    if (change == SizeChange::Minimised)
+        return std::nullopt;
+    return CentredWindow(startupScreen, f);
+}

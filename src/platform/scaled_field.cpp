@@ -28,6 +28,20 @@ ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field)
     return s;
 }
 
+ScaledField ScaledAlike(const ScaledField& field, Size picture)
+{
+    ScaledField s;
+    s.field = picture;
+    s.devicePixelRatio = field.devicePixelRatio;
+    // The field's own factor, kept as the ratio of whole numbers it came from.
+    const int w = std::max(1, int(int64_t(picture.width) * field.target.width() / field.field.width));
+    const int h = std::max(1, int(int64_t(picture.height) * field.target.height() / field.field.height));
+    s.area = {w, h};
+    s.target = Rect::fromSize(0, 0, w, h);
+    s.nearestFactor = std::max(1, (w + picture.width - 1) / std::max(1, picture.width));
+    return s;
+}
+
 std::optional<FieldPoint> MapToField(const ScaledField& s, double logicalX, double logicalY)
 {
     double dx = logicalX * s.devicePixelRatio - s.target.left;

@@ -26,6 +26,10 @@ struct ScaledField {
 // pixels, worked out in device pixels so that it stays crisp on dense screens.
 ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field = {640, 450});
 
+// Another picture (a popup's) at the scale the field is shown at, placed at the
+// origin of its own window.
+ScaledField ScaledAlike(const ScaledField& field, Size picture);
+
 // A point of the area in logical pixels back on the field; none on the border.
 std::optional<FieldPoint> MapToField(const ScaledField& layout, double logicalX, double logicalY);
 

@@ -75,3 +75,37 @@ TEST(ScaledField, WholeFactorsRepeatEachPixelAndOthersReachTheTargetSize)
     EXPECT_EQ(scaled.size(), QSize(1049, 738));
 }
 }  // namespace
+
+namespace {
+// A popup shown at the field's scale: the same factor, from the origin of its window.
+TEST(ScaledField, APopupIsScaledAsTheFieldIs)
+{
+    struct Case {
+        const char* what;
+        Size fieldArea;
+        double ratio;
+        Rect target;  // device pixels
+        int nearestFactor;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"whole factor 2", {1280, 900}, 1.0, {0, 0, 240, 160}, 2, true},
+        {"factor 1.5", {960, 675}, 1.0, {0, 0, 180, 120}, 2, false},
+        {"factor 1.5 at ratio 2", {960, 675}, 2.0, {0, 0, 360, 240}, 3, true},
+        {"natural size", {640, 450}, 1.0, {0, 0, 120, 80}, 1, true},
+    };
+    for (const Case& c : cases) {
+        ScaledField popup = ScaledAlike(FitField(c.fieldArea, c.ratio), {120, 80});
+        EXPECT_EQ(popup.target, c.target) << c.what;
+        EXPECT_EQ(popup.area, (Size{c.target.width(), c.target.height()})) << c.what;
+        EXPECT_EQ(popup.nearestFactor, c.nearestFactor) << c.what;
+        EXPECT_EQ(popup.exact(), c.exact) << c.what;
+        EXPECT_EQ(popup.devicePixelRatio, c.ratio) << c.what;
+        // The popup's corner pixels map back onto themselves.
+        const double logicalRight = (c.target.width() - 0.5) / c.ratio, logicalBottom = (c.target.height() - 0.5) / c.ratio;
+        EXPECT_EQ(MapToField(popup, 0, 0), (FieldPoint{0, 0})) << c.what;
+        EXPECT_EQ(MapToField(popup, logicalRight, logicalBottom), (FieldPoint{119, 79})) << c.what;
+        EXPECT_FALSE(MapToField(popup, logicalRight + 1, 0).has_value()) << c.what;
+    }
+}
+}  // namespace

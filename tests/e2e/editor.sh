@@ -6,7 +6,7 @@
 #  2. Use Custom Tag draws the tags;
 #  3. Numerical Key Pad shows the keypad picture and saves the tags off;
 #  4. Use Preferred Screen Size fills the screen, and a click on the scaled
-#     PLAY button starts a lesson.
+#     PLAY button starts a lesson, whose READY popup is scaled alike.
 # PIMWICK_E2E_KEEP=1 keeps the screenshots.
 set -euo pipefail
 program=${1:?usage: editor.sh PATH-TO-PIMWICK}
@@ -130,5 +130,8 @@ scale_y() { awk -v v="$1" -v o="$sy" -v w="$sw" -v t="$foy" 'BEGIN { print int(t
 xdotool mousemove "$(scale_x 30)" "$(scale_y 312)" click 1
 popup=$(wait_other_window "READY after PLAY")
 shot full-screen-play
-echo "full screen ${fw}x${fh}, field ${sw} wide at $sx,$sy; PLAY clicked through the scaled field"
+# READY/SET/GO (480 x 360) is shown at the field's scale too.
+popup_width=$(xwininfo -id "$popup" | sed -n 's/^ *Width: //p')
+[ "$popup_width" = $((480 * sw / 640)) ] || fail "the READY popup is $popup_width wide, not $((480 * sw / 640))"
+echo "full screen ${fw}x${fh}, field ${sw} wide at $sx,$sy; PLAY clicked through the scaled field; READY $popup_width wide"
 echo "PASS"

@@ -14,7 +14,11 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,57 @@ TEST_F(MainWindowTest, FlushShowsTheCanvasWithoutAskingTheGameToPaint)
     EXPECT_EQ(events.exposes.back(), (Rect{0, 0, 640, 450}));
 }
 
+// The regions the play field is asked to paint, as they arrive.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
+
+TEST_F(MainWindowTest, FlushPaintsOnlyWhatWasDrawnSinceTheLastAtEitherScale)
+{
+    window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
+    window.flush();
+    PaintRecorder paints(window.field());
+    window.flush();
+    EXPECT_TRUE(paints.regions.empty()) << "nothing drawn, nothing painted";
+
+    window.canvas().fillRect({100, 100, 110, 110}, Colours::Yellow);
+    window.canvas().fillRect({500, 300, 520, 305}, Colours::Red);
+    window.flush();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(100, 100, 10, 10) + QRegion(500, 300, 20, 5));
+    QImage shot = window.field()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(105, 105), QColor(255, 255, 0));
+    EXPECT_EQ(shot.pixelColor(510, 302), QColor(255, 0, 0));
+
+    window.enterFullScreen();
+    QApplication::processEvents();
+    const auto& scaling = static_cast<PlayFieldView*>(window.field())->scaling();
+    ASSERT_TRUE(scaling.has_value());
+    window.flush();
+    paints.regions.clear();
+    window.canvas().fillRect({300, 200, 304, 203}, Colours::Green);
+    window.flush();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    const QRect painted = paints.regions[0].boundingRect();
+    const double k = scaling->target.width() / 640.0 / scaling->devicePixelRatio;
+    EXPECT_LT(painted.width(), int(10 * k) + 4) << "a few field pixels, not the whole field";
+    shot = window.field()->grab().toImage();
+    const QPoint centre(int((scaling->target.left + 302 * k * scaling->devicePixelRatio) / scaling->devicePixelRatio),
+                        int((scaling->target.top + 201.5 * k * scaling->devicePixelRatio) / scaling->devicePixelRatio));
+    EXPECT_TRUE(painted.contains(centre));
+    EXPECT_EQ(shot.pixelColor(centre), QColor(0, 255, 0));
+    window.leaveFullScreen();
+    QApplication::processEvents();
+}
+
 TEST_F(MainWindowTest, ActivationIsReportedButAMenuOpeningAndClosingIsNone)
 {
     QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
@@ -282,19 +337,38 @@ TEST_F(MainWindowTest, FullScreenScalesTheFieldMapsClicksBackAndLeavesToTheCentr
 }  // namespace
 
 namespace {
-TEST_F(MainWindowTest, MaximisingIsUndoneAndTheWindowKeepsItsSizeAtTheCentre)
+TEST_F(MainWindowTest, EverySizeChangeButMinimisingIsUndoneAndTheWindowReturnsToTheCentre)
 {
     window.centreOnScreen(1024, 768);
     QApplication::processEvents();
     const QSize size = window.size();
-    window.showMaximized();
+    const QPoint centred = window.pos();
+    // What a window manager or a resize request may do to the window.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"maximised", [&] { window.showMaximized(); }},
+        {"made larger from outside, elsewhere", [&] { window.windowHandle()->setGeometry(30, 40, 900, 700); }},
+        {"made smaller from outside", [&] { window.windowHandle()->setGeometry(centred.x(), centred.y(), 300, 200); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(window.windowState() & Qt::WindowMaximized) << c.what;
+        EXPECT_EQ(window.size(), size) << c.what;
+        EXPECT_EQ(window.field()->size(), QSize(640, 450)) << c.what;
+        EXPECT_EQ(window.pos(), centred) << c.what;
+    }
+    // A move alone is no size change: the window stays where it was put.
+    window.move(20, 30);
     QApplication::processEvents();
-    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window.size(), size);
-    EXPECT_EQ(window.field()->size(), QSize(640, 450));
-    EXPECT_NEAR(window.frameGeometry().center().x(), 512, 4);
+    EXPECT_EQ(window.pos(), QPoint(20, 30));
     window.showMinimized();  // minimising is left alone
     QApplication::processEvents();
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(window.pos(), QPoint(20, 30));
 }
 }  // namespace

@@ -32,6 +32,10 @@ public:
         if (resizeTo.width > 0)
             ctx.resize(resizeTo);
         ctx.canvas().fillRect({0, 0, 120, 80}, Colours::Red);
+        if (checkered)
+            for (int y = 0; y < 80; ++y)
+                for (int x = (y % 2); x < 120; x += 2)
+                    ctx.canvas().setPixel(x, y, Colours::Black);
         ctx.flush();
         ctx.startTimer(5, 20);
     }
@@ -61,6 +65,7 @@ public:
 
     std::function<void(int tick)> onTick;
     Size resizeTo;
+    bool checkered = false;  // one-pixel black and red squares
     int closeAfterTicks = 1000;
     std::vector<int> timerIds;
     std::vector<QPoint> clicks, doubleClicks;
@@ -164,4 +169,57 @@ TEST_F(PopupHostTest, EscapeIsAnOrdinaryKeyForThePopup)
     };
     host.runModal(popup);
     EXPECT_EQ(popup.keys, (std::vector<uint8_t>{27}));
+}
+
+// In full screen the popup is shown at the field's scale, crisp at a whole
+// factor, and a click lands on the popup's own pixel.
+TEST_F(PopupHostTest, WithTheFieldScaledThePopupIsScaledAlikeAndClicksAreMappedBack)
+{
+    struct Case {
+        const char* what;
+        Size fieldArea;  // logical pixels the field fills, at ratio 1
+        QSize window;
+        QPoint click;    // logical, on the popup window
+    };
+    const Case cases[] = {
+        {"twice the size", {1280, 900}, {240, 160}, {61, 83}},
+        {"one and a half", {960, 675}, {180, 120}, {46, 62}},
+    };
+    for (const Case& c : cases) {
+        ScriptedPopup scaled;
+        scaled.checkered = true;
+        host.setFieldScaling([&] { return std::optional<ScaledField>(FitField(c.fieldArea, 1.0)); });
+        QSize size;
+        QImage shot;
+        scaled.onTick = [&](int tick) {
+            if (tick != 1)
+                return;
+            QWidget* w = openPopupWindow();
+            ASSERT_NE(w, nullptr);
+            size = w->size();
+            shot = w->grab().toImage();
+            QTest::mouseClick(w, Qt::LeftButton, {}, c.click);
+        };
+        host.runModal(scaled);
+        EXPECT_EQ(size, c.window) << c.what;
+        ASSERT_EQ(scaled.clicks.size(), 1u) << c.what;
+        EXPECT_EQ(scaled.clicks[0], QPoint(30, 41)) << c.what;
+        if (c.window.width() == 240) {
+            // Each popup pixel is a crisp 2 x 2 block: (5, 3) is black, (6, 3) red.
+            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                EXPECT_EQ(QColor(shot.pixel(QPoint(10, 6) + d)), QColor(Qt::black)) << c.what;
+                EXPECT_EQ(QColor(shot.pixel(QPoint(12, 6) + d)), QColor(Qt::red)) << c.what;
+            }
+        }
+    }
+}
+
+TEST_F(PopupHostTest, WithoutAScaledFieldThePopupKeepsItsOwnSize)
+{
+    host.setFieldScaling([] { return std::optional<ScaledField>(); });
+    QSize size;
+    popup.closeAfterTicks = 1;
+    popup.onTick = [&](int) { size = openPopupWindow()->size(); };
+    host.runModal(popup);
+    EXPECT_EQ(size, QSize(120, 80));
 }

@@ -48,16 +48,21 @@ void MainWindow::addAccelerator(char letter, int commandId)
     });
 }
 
+WindowFrame MainWindow::frame() const
+{
+    WindowFrame f;
+    QRect outer = frameGeometry();
+    QRect inner = geometry();
+    f.frameWidth = (outer.width() - inner.width()) / 2;
+    f.captionHeight = std::max(0, inner.top() - outer.top() - f.frameWidth);
+    f.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    return f;
+}
+
 void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
 {
     m_startupScreen = {screenWidth, screenHeight};
-    WindowFrame frame;
-    QRect outer = frameGeometry();
-    QRect inner = geometry();
-    frame.frameWidth = (outer.width() - inner.width()) / 2;
-    frame.captionHeight = std::max(0, inner.top() - outer.top() - frame.frameWidth);
-    frame.menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
-    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame);
+    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame());
     move(p.x, p.y);
 }
 
@@ -65,6 +70,37 @@ void MainWindow::recentre()
 {
     if (m_startupScreen.width > 0)
         centreOnScreen(m_startupScreen.width, m_startupScreen.height);
+}
+
+void MainWindow::keepPlaceLater()
+{
+    if (m_placing || m_fullScreen || m_startupScreen.width <= 0)
+        return;
+    m_placing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placing = false;
+        keepPlace();
+    });
+}
+
+void MainWindow::keepPlace()
+{
+    if (m_fullScreen || !isVisible())
+        return;
+    const Qt::WindowStates state = windowState();
+    const SizeChange change = state & Qt::WindowMinimized   ? SizeChange::Minimised
+                              : state & Qt::WindowMaximized ? SizeChange::Maximised
+                                                            : SizeChange::Restored;
+    std::optional<WindowPlacement> p = PlacementAfterSizeChange(change, m_startupScreen, frame());
+    if (!p)
+        return;
+    if (change == SizeChange::Maximised)
+        setWindowState(state & ~Qt::WindowMaximized);
+    // The fixed-size layout holds the size the window must have; a window manager
+    // or a resize request may have given it another.
+    if (size() != minimumSize())
+        resize(minimumSize());
+    move(p->x, p->y);
 }
 
 void MainWindow::enterFullScreen()
@@ -105,17 +141,19 @@ void MainWindow::leaveFullScreen()
     m_field->setFocus();
 }
 
-// Maximising is undone, so the window keeps its natural size at the centre;
-// minimising is left alone.
+// Every size change but minimising is undone: the window keeps its natural
+// size at the centre, whatever was asked.
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_fullScreen)
-        return;
-    if (windowState() & Qt::WindowMaximized) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        recentre();
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        keepPlaceLater();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepPlaceLater();
 }
 
 void MainWindow::flush()

@@ -1,6 +1,7 @@
 // The main window: a fixed 640 x 450 play field under the menu bar. It shows the
 // window canvas and turns Qt's events into the game's.
 #pragma once
+#include "app/window_geometry.h"
 #include "platform/canvas.h"
 #include "platform/full_screen.h"
 #include "platform/scaled_field.h"
@@ -44,9 +45,14 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void recentre();
+    WindowFrame frame() const;
+    // After a size change: the fixed size at the centre again, once the change is done.
+    void keepPlaceLater();
+    void keepPlace();
 
     Canvas m_canvas{ClientWidth, ClientHeight};
     Size m_startupScreen;
@@ -54,6 +60,7 @@ private:
     PlayFieldView* m_field;
     WindowEvents* m_events = nullptr;
     bool m_leftForOwnWindow = false;
+    bool m_placing = false;
 };
 
 // The client area: paints the canvas, forwards keys and mouse in field coordinates.

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 class PopupWindow::Context : public PopupContext {
 public:
@@ -22,15 +23,38 @@ private:
     PopupWindow& m_window;
 };
 
-PopupWindow::PopupWindow(ModalPopup& popup, QWidget* parent)
+PopupWindow::PopupWindow(ModalPopup& popup, QWidget* parent, std::optional<ScaledField> fieldScaling)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_popup(popup),
       m_context(std::make_unique<Context>(*this)),
-      m_canvas(std::max(1, popup.clientSize().width), std::max(1, popup.clientSize().height))
+      m_canvas(std::max(1, popup.clientSize().width), std::max(1, popup.clientSize().height)),
+      m_fieldScaling(fieldScaling)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(m_canvas.width(), m_canvas.height());
+    fitWindow();
+}
+
+void PopupWindow::fitWindow()
+{
+    if (!m_fieldScaling) {
+        setFixedSize(m_canvas.width(), m_canvas.height());
+        return;
+    }
+    m_scaling = ScaledAlike(*m_fieldScaling, {m_canvas.width(), m_canvas.height()});
+    const double ratio = m_scaling->devicePixelRatio;
+    setFixedSize(int(std::ceil(m_scaling->area.width / ratio)), int(std::ceil(m_scaling->area.height / ratio)));
+}
+
+std::optional<QPoint> PopupWindow::canvasPoint(const QMouseEvent& event) const
+{
+    QPointF p = event.position();
+    if (!m_scaling)
+        return p.toPoint();
+    std::optional<FieldPoint> f = MapToField(*m_scaling, p.x(), p.y());
+    if (!f)
+        return std::nullopt;
+    return QPoint(f->x, f->y);
 }
 
 PopupWindow::~PopupWindow() = default;
@@ -44,21 +68,29 @@ void PopupWindow::start()
 void PopupWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_canvas.image());
+    if (!m_scaling) {
+        p.drawImage(0, 0, m_canvas.image());
+        return;
+    }
+    QImage scaled = ScaleFieldImage(m_canvas.image(), *m_scaling);
+    scaled.setDevicePixelRatio(m_scaling->devicePixelRatio);
+    p.drawImage(0, 0, scaled);
 }
 
 void PopupWindow::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_closed && event->button() == Qt::LeftButton)
-        m_popup.click(*m_context, int(event->position().x()), int(event->position().y()));
+    std::optional<QPoint> at = canvasPoint(*event);
+    if (!m_closed && event->button() == Qt::LeftButton && at)
+        m_popup.click(*m_context, at->x(), at->y());
 }
 
 void PopupWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_closed && event->button() == Qt::LeftButton)
-        m_popup.doubleClick(*m_context, int(event->position().x()), int(event->position().y()));
+    std::optional<QPoint> at = canvasPoint(*event);
+    if (!m_closed && event->button() == Qt::LeftButton && at)
+        m_popup.doubleClick(*m_context, at->x(), at->y());
 }
 
 void PopupWindow::keyPressEvent(QKeyEvent* event)
@@ -80,7 +112,7 @@ void PopupWindow::reject()
 void PopupWindow::resizeClient(Size size)
 {
     m_canvas = Canvas(std::max(1, size.width), std::max(1, size.height));
-    setFixedSize(m_canvas.width(), m_canvas.height());
+    fitWindow();
 }
 
 void PopupWindow::startPopupTimer(int id, int periodMs)

@@ -1,17 +1,20 @@
 // The modal window behind QtPopupHost: shows the popup's canvas and feeds it events.
 #pragma once
 #include "platform/popup_host.h"
+#include "platform/scaled_field.h"
 
 #include <QDialog>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
 class PopupWindow : public QDialog {
     Q_OBJECT
 public:
-    PopupWindow(ModalPopup& popup, QWidget* parent);
+    // With the field's scaling (full screen) the popup is shown at the same scale.
+    PopupWindow(ModalPopup& popup, QWidget* parent, std::optional<ScaledField> fieldScaling = std::nullopt);
     ~PopupWindow() override;
     // Called once the nested loop runs: the popup paints and starts its timers.
     void start();
@@ -28,6 +31,9 @@ private:
     class Context;
     friend class Context;
     void resizeClient(Size size);
+    void fitWindow();  // the window's size from the canvas's and the scale
+    // A mouse position in canvas pixels; none outside the scaled picture.
+    std::optional<QPoint> canvasPoint(const QMouseEvent& event) const;
     void startPopupTimer(int id, int periodMs);
     void stopPopupTimer(int id);
     void closePopup();
@@ -35,6 +41,8 @@ private:
     ModalPopup& m_popup;
     std::unique_ptr<Context> m_context;
     Canvas m_canvas;
+    std::optional<ScaledField> m_fieldScaling;
+    std::optional<ScaledField> m_scaling;
     std::map<int, QTimer*> m_timers;
     bool m_closed = false;
 };

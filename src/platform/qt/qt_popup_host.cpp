@@ -22,7 +22,7 @@ void place(PopupWindow& window, const ModalPopup& popup, QWidget* parent)
 
 void QtPopupHost::runModal(ModalPopup& popup)
 {
-    PopupWindow window(popup, m_parent);
+    PopupWindow window(popup, m_parent, m_fieldScaling ? m_fieldScaling() : std::nullopt);
     place(window, popup, m_parent);
     // The popup paints once the nested loop runs, so its first frames are seen.
     QMetaObject::invokeMethod(&window, [&window] { window.start(); }, Qt::QueuedConnection);
