@@ -1,5 +1,7 @@
 // The race's 50 ms tick with and without its movement step, drawing a whole
 // course, laying out 12000 bytes of practice text and judging a practice key.
+#include "bench_race.h"
+
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "doubles/fake_platform.h"
@@ -12,17 +14,7 @@
 #include <string>
 
 namespace {
-struct Race {
-    FakePlatform fp;
-    Game game{fp.platform};
-    Race()
-    {
-        game.renderer().createResources();
-        game.racing().loadPictures();
-        game.shell.firstPaint = false;
-        game.onCommand(Cmd::RacingSwitch);
-    }
-};
+using Race = BenchRace;
 
 // A tick that only shows the clock (elapsed not a multiple of 25), or one that
 // also moves the runner and the rival. The rival is held back so it never catches up.

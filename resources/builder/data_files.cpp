@@ -2,6 +2,7 @@
 #include "data_files.h"
 
 #include "keyboard/kmp_file.h"
+#include "keyboard/ready_layouts.h"
 #include "keypad_files.h"
 
 namespace {
@@ -16,11 +17,26 @@ QByteArray usEnglishMap(const QString&)
     return asBytes(SerializeKmp(map));
 }
 
+// One of the ready layouts, by its file name.
+template <size_t I>
+QByteArray readyMap(const QString&)
+{
+    KeyboardLayoutMap map;
+    BuildReadyLayout(map, ReadyLayouts()[I]);
+    StampKmpHeader(map, false);
+    return asBytes(SerializeKmp(map));
+}
+
 // name, maker
-constexpr DataFile Files[] = {
+const DataFile Files[] = {
     {"us_eng.kmp", usEnglishMap},
     {"Num_pad.kmp", KeypadMapFile},
     {"NUM_PAD.BMP", KeypadPictureFile},
+    {ReadyLayouts()[0].fileName, readyMap<0>},
+    {ReadyLayouts()[1].fileName, readyMap<1>},
+    {ReadyLayouts()[2].fileName, readyMap<2>},
+    {ReadyLayouts()[3].fileName, readyMap<3>},
+    {ReadyLayouts()[4].fileName, readyMap<4>},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The program's data folder: where it keeps its record files and finds the shipped ones.
 #include "app/data_folder.h"
 
+#include "keyboard/ready_layouts.h"
 #include "platform/prompts.h"
 #include "records/files.h"
 
@@ -33,7 +34,12 @@ std::vector<std::string> ShippedDataFolders(const std::string& programDirectory)
 
 const std::vector<std::string>& ShippedDataFiles()
 {
-    static const std::vector<std::string> files{"us_eng.kmp", "Num_pad.kmp", "NUM_PAD.BMP", "PIMWICK.HLP"};
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names{"us_eng.kmp", "Num_pad.kmp", "NUM_PAD.BMP", "PIMWICK.HLP"};
+        for (const ReadyLayout& layout : ReadyLayouts())
+            names.emplace_back(layout.fileName);
+        return names;
+    }();
     return files;
 }
 
