@@ -200,9 +200,8 @@ void NumericKeyPad(Game& game)
     game.clearKeySetChecks();
     menus.setChecked(Cmd::NumericKeyPad, true);
     menus.setChecked(Cmd::UseCustomTag, false);
-    game.settings.setFlag(OptionFlag::CustomTags, false);
-    game.saveSettings();
     game.customTags().customTagActive = 0;
+    game.saveSettings();  // stores the tags as off
 
     game.keySets().pool.setText(KeypadKeys);
     game.options.keySetSource = KeySetSource::UserDefined;

@@ -28,13 +28,11 @@ void UseCustomTag(Game& game)
     Menus& menus = game.platform().menus;
     if (tags.customTagActive) {
         menus.setChecked(Cmd::UseCustomTag, false);
-        game.settings.setFlag(OptionFlag::CustomTags, false);
         tags.customTagActive = 0;
         // The tags go with the picture painted again under them.
         RepaintKeyboardPicture(game);
     } else {
         menus.setChecked(Cmd::UseCustomTag, true);
-        game.settings.setFlag(OptionFlag::CustomTags, true);
         tags.customTagActive = 1;
         tags.drawCustomTags(true, true);
     }
@@ -52,7 +50,6 @@ void ChooseTagColour(Game& game)
     tags.tagColour = game.background().backgroundPalette.nearestColour(*chosen);
     if (tags.customTagActive)
         tags.drawCustomTags(true, true);
-    game.settings.tagColour = tags.tagColour.toColourRef();
     game.saveSettings();
 }
 
@@ -71,7 +68,6 @@ void ChooseTagFont(Game& game)
     }
     tags.tagTextColour = chosen->colour;
     SetSlotString(game.settings.tagFontFace, std::get<std::string>(face));
-    game.settings.tagTextColour = chosen->colour.toColourRef();
     game.renderer().fonts.tag = chosen->font;
     if (tags.customTagActive)
         tags.drawCustomTags(true, true);

@@ -141,7 +141,6 @@ private:
     void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
     void applyMenuState();
-    void applyBackgroundSetting();
 
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it

@@ -4,7 +4,9 @@
 #include "app/settings_file.h"
 #include "platform/prompts.h"
 #include "records/record_files.h"
+#include "keyboard/custom_tags.h"
 #include "sound/sound.h"
+#include "typing/key_sets.h"
 #include "typing/speed_options.h"
 
 void Game::defaultSettings() { ApplyDefaultSettings(settings); }
@@ -27,7 +29,7 @@ void Game::loadSettings()
             defaultSettings();
         }
     }
-    options.showHand = settings.showHand;
+    options.showHand = settings.showHand;  // the hand hints apply from here on; the rest at window creation
 }
 
 bool Game::saveSettings()
@@ -36,7 +38,8 @@ bool Game::saveSettings()
     SettingsRecord record = settings;
     speed().storeSettings(record);
     sound().storeSettings(record);
-    record.selectedLevel = int16_t(options.selectedLevel);
+    keySets().storeSettings(record);
+    customTags().storeSettings(record);
     if (!recordFiles().save(SettingsFileName, SerializeSettings(record)))
         return false;
     settings = record;

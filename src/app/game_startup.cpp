@@ -21,6 +21,7 @@
 #include "records/files.h"
 #include "sound/sound.h"
 #include "typing/play_field_renderer.h"
+#include "typing/key_sets.h"
 #include "typing/speed_options.h"
 
 #include <array>
@@ -63,55 +64,19 @@ void Game::createWindow()
     racing().loadPictures();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
-    customTags().loadTagColours(settings);
 }
 
 void Game::applyMenuState()
 {
-    Menus& menus = m_platform.menus;
-    MapSettingsIntoRange(settings);  // so that each group checks the rule in force
+    // Mended first, so that each group checks the rule in force.
+    MapSettingsIntoRange(settings);
+    DropDefaultsWithoutAFile(settings);
     speed().applySettings(settings);
-
-    clearKeySetChecks();
-    bool levelValid = settings.selectedLevel >= 1 && settings.selectedLevel <= 18;
-    options.selectedLevel = levelValid ? settings.selectedLevel : 1;
-    menus.setChecked(Cmd::Level1 + options.selectedLevel - 1, true);
-
+    keySets().applySettings(settings);
     sound().applySettings(settings);
-
-    bool tags = settings.hasFlag(OptionFlag::CustomTags);
-    menus.setChecked(Cmd::UseCustomTag, tags);
-    customTags().customTagActive = tags ? 1 : 0;
-
-    if (settings.hasFlag(OptionFlag::KeyMapDefault)) {
-        menus.setChecked(Cmd::KeyMapAsDefault, true);
-        keyMap.currentMapPath = SlotString(settings.defaultMapPath);
-    } else {
-        SetSlotString(settings.defaultMapPath, "");
-    }
-
-    RestorePictureFontAtStartup(*this);
-    applyBackgroundSetting();
-    // Greyed until a picture font is loaded; one restored or loaded here is on and
-    // must be one the learner can turn off.
-    menus.setEnabled(Cmd::UsePictureFont, pictureFonts().pictureFontActive != 0);
-    menus.redrawBar();
-}
-
-void Game::applyBackgroundSetting()
-{
-    Background& bg = background();
-    bg.customBackgroundActive = 0;
-    if (!settings.hasFlag(OptionFlag::CustomBackgroundDefault))
-        return;
-    std::string path = SlotString(settings.defaultBackgroundPath);
-    if (path.empty()) {
-        settings.setFlag(OptionFlag::CustomBackgroundDefault, false);
-        return;
-    }
-    if (!m_platform.files.opensForReading(path))
-        return;
-    m_platform.menus.setChecked(Cmd::BackgroundAsDefault, true);
-    bg.customBackgroundActive = 1;
-    customBackgrounds().readDefaultBackground(path);
+    customTags().applySettings(settings, m_platform.menus);
+    keyMaps().applySettings(settings);
+    ApplyPictureFontSettings(*this, settings);
+    background().applySettings(settings);
+    m_platform.menus.redrawBar();
 }

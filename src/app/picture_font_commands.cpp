@@ -105,24 +105,18 @@ void PictureFontCommand(Game& game, int id)
     }
 }
 
-void RestorePictureFontAtStartup(Game& game)
+void ApplyPictureFontSettings(Game& game, const SettingsRecord& record)
 {
-    SettingsRecord& settings = game.settings;
     Menus& menus = game.platform().menus;
     PictureFonts& fonts = game.pictureFonts();
     int& pictureFontActive = fonts.pictureFontActive;
-    if (settings.hasFlag(OptionFlag::PictureFontDefault)) {
+    // A default without a path was dropped when the record was read.
+    if (record.hasFlag(OptionFlag::PictureFontDefault)) {
         menus.setChecked(Cmd::PictureFontAsDefault, true);
         menus.setChecked(Cmd::UsePictureFont, true);
         pictureFontActive = 1;
-        std::string path = SlotString(settings.defaultPictureFontPath);
-        if (path.empty()) {
-            // No file to restore: the option is dropped, and its check marks with it.
-            settings.setFlag(OptionFlag::PictureFontDefault, false);
-            pictureFontActive = 0;
-            menus.setChecked(Cmd::PictureFontAsDefault, false);
-            menus.setChecked(Cmd::UsePictureFont, false);
-        } else if (FileRead file = game.platform().files.read(path); file.ok()) {
+        std::string path = SlotString(record.defaultPictureFontPath);
+        if (FileRead file = game.platform().files.read(path); file.ok()) {
             // A missing file keeps picture fonts on with the built-in glyphs.
             fonts.paintPictureFont(file.bytes);
         }

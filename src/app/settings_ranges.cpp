@@ -22,3 +22,13 @@ void MapSettingsIntoRange(SettingsRecord& r)
     else if (r.keyInterval != 0)  // 0 is Adaptive
         r.keyInterval = std::clamp(r.keyInterval, MinUserInterval, MaxUserInterval);
 }
+
+void DropDefaultsWithoutAFile(SettingsRecord& r)
+{
+    if (!r.hasFlag(OptionFlag::KeyMapDefault))
+        SetSlotString(r.defaultMapPath, "");
+    if (SlotString(r.defaultPictureFontPath).empty())
+        r.setFlag(OptionFlag::PictureFontDefault, false);
+    if (SlotString(r.defaultBackgroundPath).empty())
+        r.setFlag(OptionFlag::CustomBackgroundDefault, false);
+}

@@ -15,3 +15,7 @@ inline constexpr int16_t MaxUserInterval = 10000;
 // an interval below 0 -> 1000 (Moderate), one of 1..99 -> 100 and one above
 // 10000 -> 10000. Every other field is left as it was read.
 void MapSettingsIntoRange(SettingsRecord& record);
+
+// A default picture font or background without a file to restore is dropped
+// (its flag cleared), and a map path without the default-map flag is cleared.
+void DropDefaultsWithoutAFile(SettingsRecord& record);

@@ -8,8 +8,11 @@
 enum class KeySetSource : int32_t { Predefined = 1, UserDefined = 2 };
 
 struct TypingOptions {
+    // Two values on purpose: KeyInterval is the one in force (a lesson shortens it
+    // at level transitions, an abort keeps it shortened, and a save stores it);
+    // SavedKeyInterval is KeyInterval as it was at New, which a game over restores.
     int32_t keyInterval = 1000;       // KeyInterval: ms between presentations
-    int32_t savedKeyInterval = 1000;  // the interval a game over restores
+    int32_t savedKeyInterval = 1000;  // SavedKeyInterval
     int32_t adaptiveSpeed = 1;        // AdaptiveSpeed: no key timer, points by reaction time
     int32_t difficulty = 1;           // 1 Beginner, 2 General Player, 3 Skilled Player
     int32_t passThreshold = RulesFor(1).passThreshold;  // PassThreshold: accuracy needed for the challenge

@@ -4,6 +4,11 @@
 #include "app/background_commands.h"
 #include "app/game.h"
 #include "keyboard/bitmap_resources.h"
+#include "app/command_ids.h"
+#include "app/settings_record.h"
+#include "keyboard/custom_backgrounds.h"
+#include "platform/menus.h"
+#include "records/files.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/key_maps.h"
 #include "platform/prompts.h"
@@ -47,4 +52,18 @@ void Background::paintBackground()
         m_game.keyMaps().drawMapNameLabel(field, m_game.keyMap.currentMapPath);
     if (m_game.customTags().customTagActive)
         m_game.customTags().drawCustomTags(false, true);
+}
+
+void Background::applySettings(const SettingsRecord& record)
+{
+    customBackgroundActive = 0;
+    // A default without a path was dropped when the record was read.
+    if (!record.hasFlag(OptionFlag::CustomBackgroundDefault))
+        return;
+    std::string path = SlotString(record.defaultBackgroundPath);
+    if (!m_game.platform().files.opensForReading(path))
+        return;
+    m_game.platform().menus.setChecked(Cmd::BackgroundAsDefault, true);
+    customBackgroundActive = 1;
+    m_game.customBackgrounds().readDefaultBackground(path);
 }

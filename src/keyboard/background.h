@@ -7,6 +7,7 @@
 #include <optional>
 
 class Game;
+struct SettingsRecord;
 
 class Background {
 public:
@@ -21,6 +22,10 @@ public:
     int paintKeyboardArea(Canvas& dc, const PackedDib& picture) const;
     // The whole default picture onto dc; 0 when it does not paint.
     int paintDefaultPicture(Canvas& dc) const;
+    // Its part of the settings record, at window creation: a default custom
+    // background that opens is checked and read. The flag and path stay in the
+    // record, where the background commands change them.
+    void applySettings(const SettingsRecord& record);
 
     static constexpr Rect KeyboardArea{0, 198, 640, 450};
     static constexpr Rect KeyboardPictureRows{0, 0, 640, 252};

@@ -2,9 +2,11 @@
 // key, over the label the default picture prints there.
 #include "keyboard/custom_tags.h"
 
+#include "app/command_ids.h"
 #include "app/settings_record.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/canvas.h"
+#include "platform/menus.h"
 #include "typing/fonts.h"
 
 #include <algorithm>
@@ -23,10 +25,19 @@ void penLine(Canvas& dc, Colour pen, int x1, int y1, int x2, int y2)
 }
 }  // namespace
 
-void CustomTags::loadTagColours(const SettingsRecord& settings)
+void CustomTags::applySettings(const SettingsRecord& record, Menus& menus)
 {
-    tagColour = Colour::fromColourRef(settings.tagColour);
-    tagTextColour = Colour::fromColourRef(settings.tagTextColour);
+    customTagActive = record.hasFlag(OptionFlag::CustomTags) ? 1 : 0;
+    menus.setChecked(Cmd::UseCustomTag, customTagActive != 0);
+    tagColour = Colour::fromColourRef(record.tagColour);
+    tagTextColour = Colour::fromColourRef(record.tagTextColour);
+}
+
+void CustomTags::storeSettings(SettingsRecord& record) const
+{
+    record.setFlag(OptionFlag::CustomTags, customTagActive != 0);
+    record.tagColour = tagColour.toColourRef();
+    record.tagTextColour = tagTextColour.toColourRef();
 }
 
 void CustomTags::drawCell(Canvas& dc, const Rect& cell, uint8_t c, bool withCharacter)

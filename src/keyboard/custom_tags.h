@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 
 class Canvas;
+class Menus;
 class PictureFonts;
 struct PlayFieldFonts;
 struct SettingsRecord;
@@ -26,9 +27,12 @@ public:
     // The tags of keys 1 to LastKeyIndex; key 0, the space bar, has none.
     void drawCustomTags(Canvas& dc);
     void drawCustomTags(bool onWindow, bool onPlayField);
-    void loadTagColours(const SettingsRecord& settings);  // at window creation
+    // Its part of the settings record: tags on or off (checked in the menu) and
+    // both colours, applied at start-up and stored with every save.
+    void applySettings(const SettingsRecord& record, Menus& menus);
+    void storeSettings(SettingsRecord& record) const;
 
-    int customTagActive = 0;
+    int customTagActive = 0;  // the settings flag is stored from it
     Colour tagColour{192, 192, 192};
     Colour tagTextColour{0, 0, 255};
 

@@ -173,6 +173,14 @@ void KeyMaps::loadMapCommand()
         m_game.saveSettings();
 }
 
+void KeyMaps::applySettings(const SettingsRecord& record)
+{
+    if (!record.hasFlag(OptionFlag::KeyMapDefault))
+        return;
+    m_game.platform().menus.setChecked(Cmd::KeyMapAsDefault, true);
+    m_game.keyMap.currentMapPath = SlotString(record.defaultMapPath);
+}
+
 void KeyMaps::useAsDefaultCommand()
 {
     abortIfRunning(m_game);

@@ -5,6 +5,7 @@
 
 class Canvas;
 class Game;
+struct SettingsRecord;
 
 class KeyMaps {
 public:
@@ -17,6 +18,10 @@ public:
     bool saveMapFile(const std::string& path, bool setPictureFontFlag);
     void drawMapNameLabel(Canvas& dc, const std::string& path);
     void onCommand(int id);
+    // Its part of the settings record: the default map (checked, and the current
+    // map's path) at start-up. The flag and path stay in the record, where the
+    // map commands change them.
+    void applySettings(const SettingsRecord& record);
 
 private:
     void loadCompanionPictureFont(const std::string& requestedPath);

@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 #include "app/game.h"
+#include "app/settings_record.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/dialog_set.h"
@@ -126,4 +127,17 @@ uint8_t KeySets::drawNextKey()
     if (remaining == 1)
         pool.remaining = pool.poolSize;
     return c;
+}
+
+void KeySets::applySettings(const SettingsRecord& record)
+{
+    m_game.clearKeySetChecks();
+    bool levelValid = record.selectedLevel >= 1 && record.selectedLevel <= 18;
+    m_game.options.selectedLevel = levelValid ? record.selectedLevel : 1;
+    m_game.platform().menus.setChecked(Cmd::Level1 + m_game.options.selectedLevel - 1, true);
+}
+
+void KeySets::storeSettings(SettingsRecord& record) const
+{
+    record.selectedLevel = int16_t(m_game.options.selectedLevel);  // its low 16 bits
 }

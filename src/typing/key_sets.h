@@ -7,6 +7,7 @@
 
 class Game;
 struct KeyboardLayoutMap;
+struct SettingsRecord;
 
 // A NUL-terminated set of at most 255 characters and its draw state.
 struct KeyPool {
@@ -37,6 +38,10 @@ public:
     void defineUserKeySet();
     void refillForLesson();
     uint8_t drawNextKey();
+    // Its part of the settings record: the selected level, checked at start-up
+    // and stored with every save.
+    void applySettings(const SettingsRecord& record);
+    void storeSettings(SettingsRecord& record) const;
 
     KeyPool pool;
 

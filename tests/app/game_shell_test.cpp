@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 constexpr char PauseText[] = "&Pause\tCtrl+P";
@@ -103,21 +104,38 @@ TEST_F(Shell, AbortOfAPausedGameResumesFirstSoThePauseItemIsRestored)
     }
 }
 
-TEST_F(Shell, PauseInTheTypingClassStopsAndRestartsTheKeyTimer)
+// Pause stops the mode's timer and Continue starts it again at its period: the
+// typing class's key interval, the race's 50 ms.
+struct PauseCase {
+    const char* name;
+    GameMode mode;
+    TimerId timer;
+    int32_t period;
+};
+
+class ShellPause : public Shell, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(ShellPause, StopsAndRestartsTheModesTimer)
 {
+    const PauseCase& c = GetParam();
     game.options.adaptiveSpeed = 0;
     game.options.keyInterval = 750;
-    running(GameMode::TypingClass);
-    fp.timers.start(TimerId::Typing, 750);
+    running(c.mode);
+    fp.timers.start(c.timer, c.period);
     game.togglePause();
     EXPECT_TRUE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
-    EXPECT_FALSE(fp.timers.isRunning(TimerId::Typing));
+    EXPECT_FALSE(fp.timers.isRunning(c.timer));
     game.togglePause();
     EXPECT_FALSE(game.shell.gamePaused);
     EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
-    EXPECT_EQ(fp.timers.period(TimerId::Typing), 750);
+    EXPECT_EQ(fp.timers.period(c.timer), c.period);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ShellPause,
+                         ::testing::Values(PauseCase{"TypingClass", GameMode::TypingClass, TimerId::Typing, 750},
+                                           PauseCase{"Race", GameMode::RacingGame, TimerId::Race, 50}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Shell, ResumeAtAdaptiveSpeedStartsNoKeyTimer)
 {
@@ -126,19 +144,6 @@ TEST_F(Shell, ResumeAtAdaptiveSpeedStartsNoKeyTimer)
     game.togglePause();
     EXPECT_FALSE(game.shell.gamePaused);
     EXPECT_FALSE(fp.timers.isRunning(TimerId::Typing));
-}
-
-TEST_F(Shell, PauseInTheRaceStopsAndRestartsTheRaceTimer)
-{
-    running(GameMode::RacingGame);
-    fp.timers.start(TimerId::Race, 50);
-    game.togglePause();
-    EXPECT_TRUE(game.shell.gamePaused);
-    EXPECT_EQ(fp.menus.text(Cmd::Pause), "Continue");
-    EXPECT_FALSE(fp.timers.isRunning(TimerId::Race));
-    game.togglePause();
-    EXPECT_EQ(fp.timers.period(TimerId::Race), 50);
-    EXPECT_EQ(fp.menus.text(Cmd::Pause), PauseText);
 }
 
 TEST_F(Shell, PauseDoesNothingInTheChallengeInTextPracticeOrWithoutAGame)
@@ -304,33 +309,34 @@ TEST_F(Shell, PlayButtonStartsANewGameAndPauseNeedsARunningGame)
     EXPECT_FALSE(game.shell.gamePaused);
 }
 
+// A paint copies its update rectangle from the play field; an empty one (either
+// side 0) copies 600 x 400 from its corner.
 TEST_F(Shell, PaintCopiesTheUpdateRectangleFromThePlayField)
 {
+    struct Pixel {
+        int x, y;
+    };
+    struct Case {
+        Rect update;
+        std::vector<Pixel> copied, untouched;
+    };
+    const Case cases[] = {
+        {{10, 20, 30, 40}, {{10, 20}, {29, 39}}, {{30, 39}, {29, 40}}},
+        {{0, 0, 0, 0}, {{599, 399}}, {{600, 10}, {10, 400}}},
+        {{20, 30, 20, 50}, {{619, 49}}, {{620, 40}, {30, 50}}},  // width 0 only
+    };
     game.shell.firstPaint = false;
     game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
-    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
-    game.onPaint({10, 20, 30, 40});
-    EXPECT_EQ(game.window().pixel(10, 20), Colours::Red);
-    EXPECT_EQ(game.window().pixel(29, 39), Colours::Red);
-    EXPECT_EQ(game.window().pixel(30, 39), Colours::Black);
-    EXPECT_EQ(game.window().pixel(29, 40), Colours::Black);
-}
-
-TEST_F(Shell, PaintOfAnEmptyRectangleCopies600By400FromItsCorner)
-{
-    game.shell.firstPaint = false;
-    game.playField.fillRect({0, 0, 640, 450}, Colours::Red);
-    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
-    game.onPaint({0, 0, 0, 0});
-    EXPECT_EQ(game.window().pixel(599, 399), Colours::Red);
-    EXPECT_EQ(game.window().pixel(600, 10), Colours::Black);
-    EXPECT_EQ(game.window().pixel(10, 400), Colours::Black);
-
-    game.window().fillRect({0, 0, 640, 450}, Colours::Black);
-    game.onPaint({20, 30, 20, 50});  // width 0 only
-    EXPECT_EQ(game.window().pixel(619, 49), Colours::Red);
-    EXPECT_EQ(game.window().pixel(620, 40), Colours::Black);
-    EXPECT_EQ(game.window().pixel(30, 50), Colours::Black);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.update.left << "," << c.update.top << "," << c.update.right << ","
+                                        << c.update.bottom);
+        game.window().fillRect({0, 0, 640, 450}, Colours::Black);
+        game.onPaint(c.update);
+        for (Pixel p : c.copied)
+            EXPECT_EQ(game.window().pixel(p.x, p.y), Colours::Red) << p.x << "," << p.y;
+        for (Pixel p : c.untouched)
+            EXPECT_EQ(game.window().pixel(p.x, p.y), Colours::Black) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Shell, FirstPaintIsClearedByTheNextPaint)

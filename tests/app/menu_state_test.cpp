@@ -168,36 +168,34 @@ TEST_F(MenuStateFlags, WithoutTheMapBitTheStoredMapPathIsEmptied)
     EXPECT_EQ(game.keyMap.currentMapPath, "");
 }
 
+// A default background is used only when its path opens; an empty path drops the default.
 TEST_F(MenuStateFlags, DefaultBackgroundNeedsAPathThatOpens)
 {
     std::ofstream("back.bmp") << "BM";
-    writeRecord([](SettingsRecord& r) {
-        r.setFlag(OptionFlag::CustomBackgroundDefault, true);
-        SetSlotString(r.defaultBackgroundPath, "back.bmp");
-    });
-    start();
-    EXPECT_TRUE(fp.menus.isChecked(Cmd::BackgroundAsDefault));
-    EXPECT_EQ(game.background().customBackgroundActive, 1);
-}
-
-TEST_F(MenuStateFlags, DefaultBackgroundWithAMissingFileStaysOff)
-{
-    writeRecord([](SettingsRecord& r) {
-        r.setFlag(OptionFlag::CustomBackgroundDefault, true);
-        SetSlotString(r.defaultBackgroundPath, "missing.bmp");
-    });
-    start();
-    EXPECT_FALSE(fp.menus.isChecked(Cmd::BackgroundAsDefault));
-    EXPECT_EQ(game.background().customBackgroundActive, 0);
-}
-
-TEST_F(MenuStateFlags, DefaultBackgroundWithAnEmptyPathClearsItsBit)
-{
-    writeRecord([](SettingsRecord& r) { r.setFlag(OptionFlag::CustomBackgroundDefault, true); });
-    start();
-    EXPECT_FALSE(game.settings.hasFlag(OptionFlag::CustomBackgroundDefault));
-    EXPECT_FALSE(fp.menus.isChecked(Cmd::BackgroundAsDefault));
-    EXPECT_EQ(game.background().customBackgroundActive, 0);
+    struct Case {
+        const char* path;
+        bool flagAfter, checked;
+        int active;
+    };
+    const Case cases[] = {
+        {"back.bmp", true, true, 1},
+        {"missing.bmp", true, false, 0},
+        {"", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeRecord([&](SettingsRecord& r) {
+            r.setFlag(OptionFlag::CustomBackgroundDefault, true);
+            SetSlotString(r.defaultBackgroundPath, c.path);
+        });
+        FakePlatform p;
+        Game g(p.platform);
+        g.startUp();
+        g.createWindow();
+        EXPECT_EQ(g.settings.hasFlag(OptionFlag::CustomBackgroundDefault), c.flagAfter);
+        EXPECT_EQ(p.menus.isChecked(Cmd::BackgroundAsDefault), c.checked);
+        EXPECT_EQ(g.background().customBackgroundActive, c.active);
+    }
 }
 
 TEST_F(MenuStateFlags, StartUpSetsTheTitleAndShowsTheTypingClassBar)

@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "app/settings_file.h"
+#include "app/settings_ranges.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 #include "sound/sound.h"
@@ -120,5 +121,43 @@ TEST(SettingsRanges, OutOfRangeValuesTakeTheRulesInForceAndTheMenuShowsThem)
         ByteWriter e(expected);
         e.i16(SettingsOffset(fieldOf(c.group)), c.saved);
         EXPECT_EQ(saved, e.data());
+    }
+}
+
+// A default that names no file is dropped before the record is applied; a map
+// path outlives its flag only until then. Other flags and paths stay as read.
+TEST(SettingsRanges, DefaultsWithoutAFileAreDropped)
+{
+    constexpr uint16_t Map = OptionFlag::KeyMapDefault, Font = OptionFlag::PictureFontDefault,
+                       Back = OptionFlag::CustomBackgroundDefault, Tags = OptionFlag::CustomTags;
+    struct Case {
+        uint16_t flags;
+        const char *mapPath, *fontPath, *backgroundPath;
+        uint16_t flagsAfter;
+        const char* mapPathAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // flags              map       font     background  flags after        map after
+        {Map | Font | Back,   "de.kmp", "a.pfn", "b.bmp",    Map | Font | Back, "de.kmp"},
+        {Map | Font | Back,   "de.kmp", "",      "",         Map,               "de.kmp"},
+        {Font | Tags,         "de.kmp", "a.pfn", "",         Font | Tags,       ""},
+        {Back,                "",       "",      "b.bmp",    Back,              ""},
+        {Map,                 "",       "",      "",         Map,               ""},
+        {0,                   "de.kmp", "a.pfn", "b.bmp",    0,                 ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags << " map " << c.mapPath);
+        SettingsRecord r;
+        r.flags = c.flags;
+        SetSlotString(r.defaultMapPath, c.mapPath);
+        SetSlotString(r.defaultPictureFontPath, c.fontPath);
+        SetSlotString(r.defaultBackgroundPath, c.backgroundPath);
+        DropDefaultsWithoutAFile(r);
+        EXPECT_EQ(r.flags, c.flagsAfter);
+        EXPECT_EQ(SlotString(r.defaultMapPath), c.mapPathAfter);
+        EXPECT_EQ(SlotString(r.defaultPictureFontPath), c.fontPath);
+        EXPECT_EQ(SlotString(r.defaultBackgroundPath), c.backgroundPath);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "app/picture_font_commands.h"
+#include "app/settings_ranges.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
 #include "keyboard/glyph_cells.h"
@@ -318,7 +319,8 @@ TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
         Game g(p.platform);
         g.settings.setFlag(OptionFlag::PictureFontDefault, c.flag);
         SetSlotString(g.settings.defaultPictureFontPath, c.path);
-        RestorePictureFontAtStartup(g);
+        DropDefaultsWithoutAFile(g.settings);
+        ApplyPictureFontSettings(g, g.settings);
         EXPECT_EQ(g.pictureFonts().pictureFontActive, c.active) << c.path;
         EXPECT_EQ(g.settings.hasFlag(OptionFlag::PictureFontDefault), c.flagAfter) << c.path;
         EXPECT_EQ(g.pictureFonts().glyphBitmap().pixel(10, 10) == Colours::Black, c.fileGlyphs) << c.path;

@@ -50,12 +50,25 @@ TEST_F(AnnounceTest, ReadySetGoLightsOneLineASecondWithItsNoteAndClosesAfterFour
                                                       AllOff, {0x90, 82, 80}}));
 }
 
-TEST_F(AnnounceTest, WithSoundOffTheStepsAreSilent)
+// With the sound off neither form sends a message, before or while it shows,
+// and each still runs its full time.
+TEST(AnnounceWithSoundOff, EitherFormIsSilent)
 {
-    game.sound().soundOn = 0;
-    show(Popups::AnnounceForm::ReadySetGo);
-    EXPECT_EQ(fp.popups.shown[0].ticks, 4);
-    EXPECT_TRUE(fp.midi.messages.empty());
+    struct Case {
+        Popups::AnnounceForm form;
+        int ticks;
+    };
+    const Case cases[] = {{Popups::AnnounceForm::ReadySetGo, 4}, {Popups::AnnounceForm::GameOver, 63}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        FakePlatform fp;
+        Game game{fp.platform};
+        game.sound().soundOn = 0;
+        game.popups().showAnnounce(c.form);
+        ASSERT_EQ(fp.popups.shown.size(), 1u);
+        EXPECT_EQ(fp.popups.shown[0].ticks, c.ticks);
+        EXPECT_TRUE(fp.midi.messages.empty());
+    }
 }
 
 TEST_F(AnnounceTest, AClickOrAKeyClosesEitherFormAtOnce)
@@ -124,9 +137,3 @@ TEST_F(AnnounceTest, GameOverRampsItsColoursFourTimesOverSixtyThreeTicks)
     EXPECT_EQ(fp.midi.messages, (std::vector<Message>{AllOff})) << "only the notes-off before it opens";
 }
 
-TEST_F(AnnounceTest, NothingSoundsBeforeThePopupWhenSoundIsOff)
-{
-    game.sound().soundOn = 0;
-    show(Popups::AnnounceForm::GameOver);
-    EXPECT_TRUE(fp.midi.messages.empty());
-}

@@ -4,6 +4,7 @@
 #include "records/history_listing.h"
 #include "typing/lesson_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -89,14 +90,30 @@ TEST(HistoryLines, FollowTheFixedLayout)
     EXPECT_EQ(FormatHistoryLine(r).substr(52), "fj ");
 }
 
-TEST(PractisedKeys, OneRowPerLevelAsStored)
+// One level at a time: its row's characters, each once, in code order.
+TEST(PractisedKeys, EachLevelAloneGivesItsRowInCodeOrder)
 {
-    EXPECT_STREQ(PractisedKeysTable[0], "rfvujm ");
-    EXPECT_STREQ(PractisedKeysTable[9], "`fj1234567890-=\\");
-    EXPECT_EQ(std::string(PractisedKeysTable[14]).size(), 26u);
-    EXPECT_EQ(std::string(PractisedKeysTable[15]).size(), 33u);
-    EXPECT_EQ(std::string(PractisedKeysTable[17]), std::string(PractisedKeysTable[16]) +
-              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const std::string Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    struct Case {
+        int level;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {1, " fjmruv"},
+        {10, "-0123456789=\\`fj"},
+        {15, Letters.substr(26)},
+        {16, ";" + Letters.substr(0, 26) + "fghjkl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(PractisedKeys(Levels(c.level, c.level)), c.keys);
+    }
+    // Level 18 practises level 17's row and every letter.
+    std::string row17 = PractisedKeys(Levels(17, 17));
+    EXPECT_EQ(row17.find_first_of(Letters), std::string::npos);
+    std::string both = row17 + Letters;
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(PractisedKeys(Levels(18, 18)), both);
 }
 
 TEST(HistoryGameOver, TheFirstGameAsksAndYesMakesTheFile)

@@ -4,6 +4,7 @@
 #include "app/settings_file.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
+#include "keyboard/custom_tags.h"
 #include "records/byte_io.h"
 #include "sound/sound.h"
 #include "typing/difficulty.h"
@@ -201,9 +202,9 @@ TEST(SpeedBar, PageStepsDoNotMoveTheThumb)
 }
 }  // namespace
 
-// What the speed options and the sound take from the settings record at start-up
-// they give back unchanged with the next save, user-defined speeds and unknown
-// volume levels included.
+// What the speed options, the sound, the key sets and the custom tags take from
+// the settings record at start-up they give back unchanged with the next save,
+// user-defined speeds and unknown volume levels included.
 TEST(SettingsBinding, ApplyingThenStoringGivesTheRecordsFieldsBack)
 {
     struct Case {
@@ -211,12 +212,15 @@ TEST(SettingsBinding, ApplyingThenStoringGivesTheRecordsFieldsBack)
         int32_t showHand;
         int16_t volume;
         int checkedSpeed;
+        int16_t selectedLevel;
+        bool tags;
+        uint32_t tagColour, tagTextColour;
     };
     const Case cases[] = {
-        {0, 1, 1, 2, Cmd::Adaptive},
-        {1500, 3, 0, 0, Cmd::Slow},
-        {1234, 2, 1, 4, Cmd::UserSpeed},
-        {500, 1, 0, 7, Cmd::VeryFast},
+        {0, 1, 1, 2, Cmd::Adaptive, 1, false, 0xC0C0C0, 0xFF0000},
+        {1500, 3, 0, 0, Cmd::Slow, 18, true, 0x000000, 0xFFFFFF},
+        {1234, 2, 1, 4, Cmd::UserSpeed, 7, true, 0x123456, 0x00FF00},
+        {500, 1, 0, 7, Cmd::VeryFast, 12, false, 0xFFFFFF, 0x000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyInterval);
@@ -228,18 +232,33 @@ TEST(SettingsBinding, ApplyingThenStoringGivesTheRecordsFieldsBack)
         applied.difficulty = c.difficulty;
         applied.showHand = c.showHand;
         applied.volume = c.volume;
+        applied.selectedLevel = c.selectedLevel;
+        applied.setFlag(OptionFlag::CustomTags, c.tags);
+        applied.tagColour = c.tagColour;
+        applied.tagTextColour = c.tagTextColour;
         game.options.showHand = c.showHand;  // read with the record, before the window exists
         game.speed().applySettings(applied);
         game.sound().applySettings(applied);
+        game.keySets().applySettings(applied);
+        game.customTags().applySettings(applied, fp.menus);
         EXPECT_TRUE(fp.menus.isChecked(c.checkedSpeed));
+        EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1 + c.selectedLevel - 1));
+        EXPECT_EQ(fp.menus.isChecked(Cmd::UseCustomTag), c.tags);
+        EXPECT_EQ(game.customTags().customTagActive, c.tags ? 1 : 0);
         EXPECT_EQ(game.options.passThreshold, RulesFor(c.difficulty).passThreshold);
 
         SettingsRecord stored;
         game.speed().storeSettings(stored);
         game.sound().storeSettings(stored);
+        game.keySets().storeSettings(stored);
+        game.customTags().storeSettings(stored);
         EXPECT_EQ(stored.keyInterval, c.keyInterval);
         EXPECT_EQ(stored.difficulty, c.difficulty);
         EXPECT_EQ(stored.showHand, c.showHand);
         EXPECT_EQ(stored.volume, c.volume);
+        EXPECT_EQ(stored.selectedLevel, c.selectedLevel);
+        EXPECT_EQ(stored.hasFlag(OptionFlag::CustomTags), c.tags);
+        EXPECT_EQ(stored.tagColour, c.tagColour);
+        EXPECT_EQ(stored.tagTextColour, c.tagTextColour);
     }
 }
