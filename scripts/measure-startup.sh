@@ -3,6 +3,9 @@
 # alternately in one run on one Xvfb display, with a PulseAudio server of our
 # own on a null sink unless --no-server. Medians of the rounds. Several game
 # builds (say, before and after a change) take turns in the same rounds.
+# Memory is read at the idle main window and again a few seconds into a
+# lesson. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
+# as a yardstick for memory, read at its idle menu.
 # usage: scripts/measure-startup.sh [--rounds N] [--no-server] PATH-TO-PIMWICK...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,8 +71,10 @@ memory_kib() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-:>"$tmp/bare.ms"; :>"$tmp/bare.mem"
-for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; done
+tuxtype=""
+[ -x /usr/games/tuxtype ] && tuxtype=/usr/games/tuxtype
+:>"$tmp/bare.ms"; :>"$tmp/bare.mem"; :>"$tmp/tux.ms"; :>"$tmp/tux.mem"
+for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; :>"$tmp/lesson$i.mem"; done
 for round in $(seq "$rounds"); do
   for i in "${!programs[@]}"; do
     rm -rf "$XDG_DATA_HOME"
@@ -85,8 +90,22 @@ for round in $(seq "$rounds"); do
     done
     sleep 2
     memory_kib "$game_pid" >>"$tmp/game$i.mem"
+    main=$(xdotool search --onlyvisible --name "^${title}\$" | head -1)
+    xdotool windowfocus --sync "$main" key ctrl+n
+    sleep 3  # READY, SET, GO
+    xdotool windowfocus --sync "$main" type --delay 150 "fjdkfj"
+    sleep 1
+    memory_kib "$game_pid" >>"$tmp/lesson$i.mem"
     kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
   done
+
+  if [ -n "$tuxtype" ]; then
+    first_map_ms "$tuxtype" --window >>"$tmp/tux.ms"
+    tux_pid=$app_pid
+    sleep 4
+    memory_kib "$tux_pid" >>"$tmp/tux.mem"
+    kill "$tux_pid"; wait "$tux_pid" 2>/dev/null || true
+  fi
 
   first_map_ms "$bare" >>"$tmp/bare.ms"
   bare_pid=$app_pid
@@ -107,4 +126,13 @@ bare_ms=$(median <"$tmp/bare.ms")
 echo "first window and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no)"
 printf "%-40s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
 report "bare Qt window" "$tmp/bare.ms" "$tmp/bare.mem"
-for i in "${!programs[@]}"; do report "$(printf %s "${programs[$i]}" | tail -c 40)" "$tmp/game$i.ms" "$tmp/game$i.mem"; done
+for i in "${!programs[@]}"; do
+  name=$(printf %s "${programs[$i]}" | tail -c 32)
+  report "$name" "$tmp/game$i.ms" "$tmp/game$i.mem"
+  report "$name, in a lesson" "$tmp/game$i.ms" "$tmp/lesson$i.mem"
+done
+if [ -n "$tuxtype" ]; then
+  report "Tux Typing, at its menu" "$tmp/tux.ms" "$tmp/tux.mem"
+else
+  echo "Tux Typing is not installed (/usr/games/tuxtype): no yardstick for memory in this run"
+fi

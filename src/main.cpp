@@ -28,9 +28,11 @@
 #include <QPixmap>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <cstdlib>
 #include <optional>
 
@@ -65,13 +67,16 @@ int enterDataFolder(const CommandLine& options, const std::string& programDirect
     return options.dataDir.empty() ? 1 : 2;
 }
 
-// The same mascot head as the desktop menu shows, at every size the builder drew.
+// The same mascot head as the desktop menu shows, up to 64 pixels: every window
+// sends its icon to the display at each size, and the 128 and 256 pixel heads
+// made that a third of a megabyte per window, before the first one showed.
+// The desktop's own menus and launchers use the installed icons.
 // Read by Qt's own PNG reader: a file added to an icon by name has its format
 // probed by every image plugin, which loads them all at start-up.
 QIcon mascotIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         QImageReader reader(QString(":/pimwick/icons/%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
@@ -159,6 +164,9 @@ int main(int argc, char** argv)
     window.show();
     window.centreOnScreen(game.shell.screenWidth, game.shell.screenHeight);
     window.field()->setFocus();
+    // Start-up freed a few megabytes (decoded pictures, the data folder's copies,
+    // the SoundFont's parsing) that the allocator would otherwise keep.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
     int status = app.exec();
     game.shutDown();
     return status;

@@ -1,6 +1,7 @@
 // The glyph-cell table, the glyph rule and black-on-white glyph stretching.
 #include "keyboard/glyph_cells.h"
 
+#include "keyboard/glyph_sheet.h"
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -58,12 +59,11 @@ std::optional<Rect> GlyphSource(const KeyboardLayoutMap& map, uint8_t c)
     return cell;
 }
 
-void StretchGlyph(Canvas& dst, const Rect& d, const Canvas& glyphs, const Rect& s, Colour ink, Colour paper,
+void StretchGlyph(Canvas& dst, const Rect& d, const GlyphSheet& src, const Rect& s, Colour ink, Colour paper,
                   GlyphRop rop)
 {
     if (d.width() <= 0 || d.height() <= 0 || s.width() <= 0 || s.height() <= 0)
         return;
-    const QImage& src = glyphs.image();
     QImage& out = dst.pixelsToChange(d);
     const QRgb inkRgb = qRgb(ink.red, ink.green, ink.blue), paperRgb = qRgb(paper.red, paper.green, paper.blue);
     // The source columns each target column covers, clipped to the glyph bitmap.
@@ -84,9 +84,9 @@ void StretchGlyph(Canvas& dst, const Rect& d, const Canvas& glyphs, const Rect& 
         for (int x = std::max(0, -d.left); x < d.width() && d.left + x < out.width(); ++x) {
             bool inked = false;
             for (int sy = y0; sy < y1 && !inked; ++sy) {
-                auto* srcRow = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+                const uchar* srcRow = src.row(sy);
                 for (int sx = columns[size_t(x)].first; sx < columns[size_t(x)].second && !inked; ++sx)
-                    inked = (srcRow[sx] & 0x00FFFFFFu) == 0;
+                    inked = srcRow[sx] == GlyphSheet::Ink;
             }
             QRgb v = inked ? inkRgb : paperRgb;
             QRgb& target = row[d.left + x];

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Canvas;
+class GlyphSheet;
 
 namespace Glyphs {
 constexpr int BitmapWidth = 522, BitmapHeight = 288;
@@ -28,5 +29,5 @@ enum class GlyphRop { Copy, Or };
 // Stretches a black-and-white source (black = ink) onto dst: ink takes the ink
 // colour, paper the paper colour. Shrinking keeps a pixel ink when any source
 // pixel it covers is ink, as black-on-white stretching does, so thin strokes stay.
-void StretchGlyph(Canvas& dst, const Rect& dstRect, const Canvas& glyphs, const Rect& srcRect, Colour ink,
+void StretchGlyph(Canvas& dst, const Rect& dstRect, const GlyphSheet& glyphs, const Rect& srcRect, Colour ink,
                   Colour paper, GlyphRop rop = GlyphRop::Copy);

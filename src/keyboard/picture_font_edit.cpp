@@ -61,7 +61,7 @@ PictureFontEditModel::Outcome PictureFontEditModel::onChar(uint8_t c, bool pictu
     return Outcome::Stored;
 }
 
-void PictureFontEditModel::paint(Canvas& box, const Canvas& glyphs, const KeyboardLayoutMap& map) const
+void PictureFontEditModel::paint(Canvas& box, const GlyphSheet& glyphs, const KeyboardLayoutMap& map) const
 {
     box.fillRect({0, 0, box.width(), box.height()}, Colours::White);
     for (int n = 0; n < count(); ++n) {

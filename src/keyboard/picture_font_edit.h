@@ -7,6 +7,7 @@
 #include <string>
 
 class Canvas;
+class GlyphSheet;
 
 struct CaretPosition {
     int x = 2;
@@ -44,7 +45,7 @@ public:
     // The box's size for a limit: its lines of cells and a 2-pixel margin.
     static Size boxSize(int limit);
     // Erases the box white and draws every character's 14 × 14 glyph, black on white.
-    void paint(Canvas& box, const Canvas& glyphs, const KeyboardLayoutMap& map) const;
+    void paint(Canvas& box, const GlyphSheet& glyphs, const KeyboardLayoutMap& map) const;
 
 private:
     std::string m_text;

@@ -19,14 +19,14 @@ constexpr int ScratchSize = 40;
 constexpr int MeasuredGlyphWidth = 24;
 constexpr int DrawTextAtCell = 14;
 
-// Dark pixels become ink (black), everything else paper (white).
-void reduceToTwoLevels(QImage& image)
+// The built-in glyphs, or blank paper when the resource does not decode.
+GlyphSheet builtInGlyphs()
 {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qGray(row[x]) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    }
+    Canvas surface(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White);
+    if (std::optional<QImage> glyphs = DecodeDib(LoadBitmapResource(GlyphResource)))
+        PaintDecodedDib(surface, {0, 0, glyphs->width(), glyphs->height()}, *glyphs,
+                        {0, 0, glyphs->width(), glyphs->height()});
+    return GlyphSheet(surface);
 }
 }  // namespace
 
@@ -34,7 +34,6 @@ PictureFonts::PictureFonts(const KeyboardLayoutMap& keyMap, Files& files, Menus&
     : m_keyMap(keyMap),
       m_files(files),
       m_menus(menus),
-      m_glyphs(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White),
       m_scratch(ScratchSize, ScratchSize, Colours::White)
 {
 }
@@ -52,24 +51,27 @@ FileDialogOptions PictureFontDialogOptions(const std::string& programDirectory)
 
 void PictureFonts::loadGlyphBitmap()
 {
-    if (std::optional<QImage> glyphs = DecodeDib(LoadBitmapResource(GlyphResource))) {
-        m_glyphs = Canvas(Glyphs::BitmapWidth, Glyphs::BitmapHeight, Colours::White);
-        PaintDecodedDib(m_glyphs, {0, 0, glyphs->width(), glyphs->height()}, *glyphs,
-                        {0, 0, glyphs->width(), glyphs->height()});
-        reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
-        m_glyphBitmapExists = true;
-    }
+    m_glyphBitmapExists = !LoadBitmapResource(GlyphResource).empty();
     if (std::optional<QImage> scratch = DecodeDib(LoadBitmapResource(ScratchResource)))
         if (scratch->width() >= ScratchSize && scratch->height() >= ScratchSize)
             m_scratch = Canvas(*scratch);
 }
 
+const GlyphSheet& PictureFonts::glyphBitmap() const
+{
+    if (!m_glyphs)
+        m_glyphs = builtInGlyphs();
+    return *m_glyphs;
+}
+
 void PictureFonts::paintPictureIntoGlyphs()
 {
+    // Painted over the glyphs as they are, as a picture that covers less keeps the rest.
+    Canvas surface = glyphBitmap().canvas();
     // 521 source columns onto 522: a 522 × 288 picture lands almost one to one.
-    PaintDib(m_glyphs, {0, 0, Glyphs::BitmapWidth, Glyphs::BitmapHeight}, &m_pictureDib,
+    PaintDib(surface, {0, 0, Glyphs::BitmapWidth, Glyphs::BitmapHeight}, &m_pictureDib,
              {0, 0, Glyphs::BitmapWidth - 1, Glyphs::BitmapHeight}, nullptr);
-    reduceToTwoLevels(m_glyphs.pixelsToChange({0, 0, m_glyphs.width(), m_glyphs.height()}));
+    m_glyphs = GlyphSheet(surface);
     m_glyphBitmapExists = true;
 }
 
@@ -102,15 +104,15 @@ void PictureFonts::drawGlyph(Canvas& dc, const Rect& source, int x, int y, int d
     if (tagMode) {
         // Transparent glyph: ink in dc's text colour, paper leaves dc as it was.
         const Rect cell{0, 0, d, d};
-        StretchGlyph(m_scratch, cell, m_glyphs, source, Colours::Black, Colours::White);
+        StretchGlyph(m_scratch, cell, glyphBitmap(), source, Colours::Black, Colours::White);
         m_scratch.andFrom(dc, x, y, d, d, 0, 0);
-        StretchGlyph(m_scratch, cell, m_glyphs, source, dc.textColour(), Colours::Black, GlyphRop::Or);
+        StretchGlyph(m_scratch, cell, glyphBitmap(), source, dc.textColour(), Colours::Black, GlyphRop::Or);
         dc.copyFrom(m_scratch, 0, 0, d, d, x, y);
         return;
     }
     // A printed page holds logical y = −row: a square of height −d from y is rows −y to −y + d.
     int top = flipped ? -y : y;
-    StretchGlyph(dc, Rect::fromSize(x, top, d, d), m_glyphs, source, dc.textColour(), dc.backgroundColour());
+    StretchGlyph(dc, Rect::fromSize(x, top, d, d), glyphBitmap(), source, dc.textColour(), dc.backgroundColour());
 }
 
 int PictureFonts::drawPictureText(Canvas& dc, std::string_view text, Rect rect, unsigned format, MappingMode mapping)

@@ -1,11 +1,13 @@
 // Picture fonts and all play-field text drawing and measuring.
 #pragma once
+#include "keyboard/glyph_sheet.h"
 #include "keyboard/packed_dib.h"
 #include "platform/canvas.h"
 #include "records/byte_io.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,8 @@ public:
     // Loading a picture font checks "Use Picture Font" in the menus.
     PictureFonts(const KeyboardLayoutMap& keyMap, Files& files, Menus& menus);
 
-    // Start-up: the built-in glyphs of resource 217 and the tag scratch surface.
+    // Start-up: the tag scratch surface; the built-in glyphs of resource 217
+    // are decoded when first drawn, as only a picture font draws them.
     void loadGlyphBitmap();
 
     // Reads a picture-font file into the glyph bitmap and turns picture fonts on.
@@ -39,7 +42,7 @@ public:
     void buildCharWidthTable(const Canvas& dc);
     unsigned measureText(const Canvas& dc, std::string_view text) const;
 
-    const Canvas& glyphBitmap() const { return m_glyphs; }
+    const GlyphSheet& glyphBitmap() const;
     const KeyboardLayoutMap& keyMap() const;
     bool glyphBitmapExists() const { return m_glyphBitmapExists; }
 
@@ -57,7 +60,7 @@ private:
     const KeyboardLayoutMap& m_keyMap;
     Files& m_files;
     Menus& m_menus;
-    Canvas m_glyphs;
+    mutable std::optional<GlyphSheet> m_glyphs;  // made on first use
     Canvas m_scratch;
     PackedDib m_pictureDib;
     bool m_glyphBitmapExists = false;

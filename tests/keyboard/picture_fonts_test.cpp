@@ -227,7 +227,7 @@ TEST_F(PictureFontsTest, PictureFontFilesReplaceTheGlyphsAndUnreadableOnesDoNot)
     f.pixel = [](int x, int y) { return InCell(x, y, SCellLeft, ACellTop) ? 1u : (x < 300 ? 2u : 0u); };
     PackedDib dib = MakeDib(f);
     fonts.loadPictureFontBytes(MakeBmpFile(dib, uint32_t(40 + 1024)));
-    const Canvas& g = fonts.glyphBitmap();
+    const GlyphSheet& g = fonts.glyphBitmap();
     EXPECT_EQ(g.pixel(SCellLeft + 10, ACellTop + 10), Colours::Black);
     EXPECT_EQ(g.pixel(ACellLeft + 10, ACellTop + 10), Colours::White);  // light yellow is paper
     EXPECT_EQ(g.pixel(400, 250), Colours::White);

@@ -2,17 +2,16 @@
 #include "platform/qt/fluid_synth_midi_out.h"
 
 #include "platform/prompts.h"
+#include "platform/qt/fluid_synth_library.h"
 #include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
 
-#include <fluidsynth.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <dlfcn.h>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,6 +22,9 @@ namespace {
 constexpr int PeriodSize = 128;
 constexpr int Periods = 2;
 constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
+// One note sounds at a time, with the release tails of a few before it: the
+// library's 256 voices cost 2 MB more for nothing.
+constexpr int Polyphony = 64;
 // Jack is never tried: it spends seconds trying to start a server.
 constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
 
@@ -35,18 +37,19 @@ int64_t steadyMs()
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // The synthesizer and the sound library report on stderr; the game logs nothing.
-void silenceLibraries()
+void silenceLibraries(const FluidSynthLibrary& fs)
 {
     for (int level = 0; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
-    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetAlsaHandler = int (*)(AlsaHandler);
-    if (auto set = reinterpret_cast<SetAlsaHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
-        set(ignoreAlsaError);
+        fs.fluid_set_log_function(level, nullptr, nullptr);
+    if (fs.snd_lib_error_set_handler)
+        fs.snd_lib_error_set_handler(ignoreAlsaError);
 }
 }  // namespace
 
 struct FluidSynthMidiOut::Engine : AudioOutput {
+    explicit Engine(std::shared_ptr<const FluidSynthLibrary> library) : fs(std::move(library)) {}
+
+    std::shared_ptr<const FluidSynthLibrary> fs;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
@@ -69,20 +72,21 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         if (loader.joinable())
             loader.join();
         if (driver)
-            delete_fluid_audio_driver(driver);
+            fs->delete_fluid_audio_driver(driver);
         if (synth)
-            delete_fluid_synth(synth);
+            fs->delete_fluid_synth(synth);
         if (settings)
-            delete_fluid_settings(settings);
+            fs->delete_fluid_settings(settings);
     }
 
     bool open() override { return startAudio(); }
     void close() override
     {
-        delete_fluid_audio_driver(driver);
+        fs->delete_fluid_audio_driver(driver);
         driver = nullptr;
+        malloc_trim(0);  // the game is idle now: what it freed goes back to the system
     }
-    bool ringing() const override { return fluid_synth_get_active_voice_count(synth) > 0; }
+    bool ringing() const override { return fs->fluid_synth_get_active_voice_count(synth) > 0; }
 
     void startReleaser()
     {
@@ -134,9 +138,9 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     bool startAudio()
     {
         for (const char* name : AudioDrivers) {
-            if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK)
+            if (fs->fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK)
                 continue;
-            driver = new_fluid_audio_driver(settings, synth);
+            driver = fs->new_fluid_audio_driver(settings, synth);
             if (driver) {
                 driverName = name;
                 return true;
@@ -147,28 +151,38 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
 
     void load(const std::string& path)
     {
-        loaded = fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED ? -1 : 1;
+        loaded = fs->fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED ? -1 : 1;
     }
 };
 
 FluidSynthMidiOut::FluidSynthMidiOut(std::unique_ptr<Engine> engine) : m_engine(std::move(engine)) {}
 FluidSynthMidiOut::~FluidSynthMidiOut() = default;
 
-std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions& options, int& error)
+std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions& options, int& error,
+                                                             const std::string& libraryFile)
 {
-    silenceLibraries();
-    auto engine = std::make_unique<Engine>();
-    engine->settings = new_fluid_settings();
+    // Without the synthesizer library there is no device to play on.
+    std::shared_ptr<const FluidSynthLibrary> library =
+        FluidSynthLibrary::open(libraryFile.empty() ? FluidSynthLibraryFile : libraryFile.c_str());
+    if (!library) {
+        error = MidiOpenError::NoDevice;
+        return nullptr;
+    }
+    const FluidSynthLibrary& fs = *library;
+    silenceLibraries(fs);
+    auto engine = std::make_unique<Engine>(std::move(library));
+    engine->settings = fs.new_fluid_settings();
     if (!engine->settings) {
         error = MidiOpenError::NoMemory;
         return nullptr;
     }
-    fluid_settings_setnum(engine->settings, "synth.gain", Gain);
+    fs.fluid_settings_setnum(engine->settings, "synth.gain", Gain);
+    fs.fluid_settings_setint(engine->settings, "synth.polyphony", Polyphony);
     // Reading samples when an instrument is first chosen halves the load.
-    fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
-    fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
-    fluid_settings_setint(engine->settings, "audio.periods", Periods);
-    engine->synth = new_fluid_synth(engine->settings);
+    fs.fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
+    fs.fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
+    fs.fluid_settings_setint(engine->settings, "audio.periods", Periods);
+    engine->synth = fs.new_fluid_synth(engine->settings);
     if (!engine->synth) {
         error = MidiOpenError::NoMemory;
         return nullptr;
@@ -204,13 +218,13 @@ void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data
     int channel = status & 0x0F;
     int d1 = data1 & 0x7F, d2 = data2 & 0x7F;
     switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(s, channel, d1); break;
-    case 0x90: d2 == 0 ? fluid_synth_noteoff(s, channel, d1) : fluid_synth_noteon(s, channel, d1, d2); break;
-    case 0xA0: fluid_synth_key_pressure(s, channel, d1, d2); break;
-    case 0xB0: fluid_synth_cc(s, channel, d1, d2); break;
-    case 0xC0: fluid_synth_program_change(s, channel, d1); break;
-    case 0xD0: fluid_synth_channel_pressure(s, channel, d1); break;
-    case 0xE0: fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7)); break;
+    case 0x80: m_engine->fs->fluid_synth_noteoff(s, channel, d1); break;
+    case 0x90: d2 == 0 ? m_engine->fs->fluid_synth_noteoff(s, channel, d1) : m_engine->fs->fluid_synth_noteon(s, channel, d1, d2); break;
+    case 0xA0: m_engine->fs->fluid_synth_key_pressure(s, channel, d1, d2); break;
+    case 0xB0: m_engine->fs->fluid_synth_cc(s, channel, d1, d2); break;
+    case 0xC0: m_engine->fs->fluid_synth_program_change(s, channel, d1); break;
+    case 0xD0: m_engine->fs->fluid_synth_channel_pressure(s, channel, d1); break;
+    case 0xE0: m_engine->fs->fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7)); break;
     default: break;  // system messages mean nothing to the synthesizer
     }
 }
@@ -220,14 +234,14 @@ std::vector<int16_t> FluidSynthMidiOut::render(int frames)
     std::vector<int16_t> out(size_t(std::max(0, frames)) * 2);
     if (m_engine->release || frames <= 0)
         return out;  // the audio thread owns the rendering then
-    fluid_synth_write_s16(m_engine->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
+    m_engine->fs->fluid_synth_write_s16(m_engine->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
     return out;
 }
 
 int FluidSynthMidiOut::sampleRate() const
 {
     double rate = 44100;
-    fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
+    m_engine->fs->fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
     return int(rate);
 }
 
@@ -245,18 +259,22 @@ void FluidSynthMidiOut::setReopenFailureHandler(std::function<void()> handler)
 }
 std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driverName; }
 
-// No SoundFont is the "no MIDI output device" case. A SoundFont but neither
-// audio driver starting (no PulseAudio server and no ALSA card, as on a
-// headless machine) is the mapper opened without a port. Both leave no output.
-MidiOutOpening::MidiOutOpening()
-    : m_result(std::async(std::launch::async, [] {
+// No SoundFont, or no synthesizer library to play it, is the "no MIDI output
+// device" case. A SoundFont but neither audio driver starting (no PulseAudio
+// server and no ALSA card, as on a headless machine) is the mapper opened
+// without a port. Both leave no output. The library is opened only once a
+// SoundFont is found, on this worker thread.
+MidiOutOpening::MidiOutOpening() : MidiOutOpening(StandardSoundFontFolders(), {}) {}
+
+MidiOutOpening::MidiOutOpening(std::vector<SoundFontFolder> folders, std::string library)
+    : m_result(std::async(std::launch::async, [folders = std::move(folders), library = std::move(library)] {
           Result r;
-          std::optional<std::string> soundFont = FindSoundFont(StandardSoundFontFolders());
+          std::optional<std::string> soundFont = FindSoundFont(folders);
           if (!soundFont) {
               r.error = MidiOpenError::NoDevice;
               return r;
           }
-          r.out = FluidSynthMidiOut::create({*soundFont, true, true}, r.error);
+          r.out = FluidSynthMidiOut::create({*soundFont, true, true, true}, r.error, library);
           return r;
       }))
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Prompts;
+struct SoundFontFolder;
 
 struct SynthOptions {
     std::string soundFont;
@@ -20,8 +21,10 @@ struct SynthOptions {
 
 class FluidSynthMidiOut : public MidiOut {
 public:
-    // The synthesizer, or null with error set to a MidiOpenError code.
-    static std::unique_ptr<FluidSynthMidiOut> create(const SynthOptions& options, int& error);
+    // The synthesizer, or null with error set to a MidiOpenError code. library
+    // names the synthesizer library's file; empty: the installed one.
+    static std::unique_ptr<FluidSynthMidiOut> create(const SynthOptions& options, int& error,
+                                                     const std::string& library = {});
     ~FluidSynthMidiOut() override;
 
     // Messages that arrive while the SoundFont is still loading are dropped:
@@ -51,7 +54,8 @@ private:
 // message and returns none, so start-up keeps its order (message, then title).
 class MidiOutOpening {
 public:
-    MidiOutOpening();
+    MidiOutOpening();  // the standard SoundFont places and the installed library
+    MidiOutOpening(std::vector<SoundFontFolder> folders, std::string library);
     ~MidiOutOpening();
     std::unique_ptr<MidiOut> finish(Prompts& prompts);
 

@@ -1,0 +1,50 @@
+// The synthesizer library is opened at run time: when it is missing, or is not
+// the synthesizer, the game starts silently with the no-device message.
+#include "platform/qt/fluid_synth_midi_out.h"
+#include "sound/midi_open_errors.h"
+#include "sound/sound_font_search.h"
+
+#include "doubles/fake_platform.h"
+#include "doubles/work_directory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct WrongLibrary {
+    const char* what;
+    const char* file;
+};
+
+// A file that does not exist, and a library that loads but has none of the synthesizer's functions.
+constexpr WrongLibrary WrongLibraries[] = {
+    {"missing", "libpimwick-no-such-synth.so.0"},
+    {"not the synthesizer", "libc.so.6"},
+};
+}  // namespace
+
+TEST(SynthLibrary, WithoutTheLibraryThereIsNoDevice)
+{
+    for (const WrongLibrary& w : WrongLibraries) {
+        SCOPED_TRACE(w.what);
+        int error = 0;
+        EXPECT_EQ(FluidSynthMidiOut::create({"unused.sf2", false, false, true}, error, w.file), nullptr);
+        EXPECT_EQ(error, MidiOpenError::NoDevice);
+    }
+}
+
+TEST(SynthLibrary, AFoundSoundFontWithoutTheLibraryShowsTheNoDeviceMessageOnce)
+{
+    ScopedWorkDirectory dir;
+    // Only the header is read before the library is opened.
+    ScopedWorkDirectory::write("tiny.sf2", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 's', 'f', 'b', 'k'});
+    std::vector<SoundFontFolder> folders{{dir.path().string(), {}, ".sf2"}};
+    ASSERT_TRUE(FindSoundFont(folders).has_value());
+    for (const WrongLibrary& w : WrongLibraries) {
+        SCOPED_TRACE(w.what);
+        FakePrompts prompts;
+        std::unique_ptr<MidiOut> out = MidiOutOpening(folders, w.file).finish(prompts);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{"Can not find the Midi device dirver!"});
+        EXPECT_EQ(prompts.icons, std::vector<PromptIcon>{PromptIcon::Exclamation});
+    }
+}
