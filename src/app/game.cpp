@@ -38,7 +38,7 @@ Game::Game(Platform& platform)
       m_speed(std::make_unique<SpeedOptions>(*this)),
       m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
-          PlayFieldView{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
+          PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
       m_textPractice(std::make_unique<TextPractice>(*this)),
       m_challenge(std::make_unique<Challenge>(*this)),
