@@ -113,6 +113,11 @@ int main(int argc, char** argv)
     // The menus belong in the window: its layout is fixed around them, and a
     // desktop-wide menu bar would cost a bus look-up at every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The window shows small changes many times a second (a race tick: a clock
+    // and two figures). Through shared memory each costs a round trip to the X
+    // server; sent over the connection they cost less. A value set outside stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");

@@ -32,16 +32,17 @@
 Game::Game(Platform& platform)
     : m_platform(platform),
       m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
+      m_sound(std::make_unique<Sound>(platform)),
       m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
       m_speed(std::make_unique<SpeedOptions>(*this)),
       m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
-          PlayFieldView{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
+          PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
       m_textPractice(std::make_unique<TextPractice>(*this)),
       m_challenge(std::make_unique<Challenge>(*this)),
-      m_popups(std::make_unique<Popups>(*this)),
+      m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
       m_racing(std::make_unique<RacingGame>(*this)),
       m_keyMaps(std::make_unique<KeyMaps>(*this)),
       m_background(std::make_unique<Background>(*this)),
@@ -54,7 +55,6 @@ Game::Game(Platform& platform)
                                           platform.printer)),
       m_analysis(std::make_unique<Analysis>()),
       m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
-      m_sound(std::make_unique<Sound>(platform)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {

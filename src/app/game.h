@@ -144,6 +144,7 @@ private:
 
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
+    std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
@@ -161,7 +162,6 @@ private:
     std::unique_ptr<History> m_history;
     std::unique_ptr<Analysis> m_analysis;
     std::unique_ptr<HighScores> m_highScores;
-    std::unique_ptr<Sound> m_sound;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<DisplayOptions> m_displayOptions;
 };

@@ -53,6 +53,16 @@ std::optional<FieldPoint> MapToField(const ScaledField& s, double logicalX, doub
     return FieldPoint{std::min(x, s.field.width - 1), std::min(y, s.field.height - 1)};
 }
 
+std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QPointF position)
+{
+    if (!layout)
+        return position.toPoint();
+    std::optional<FieldPoint> f = MapToField(*layout, position.x(), position.y());
+    if (!f)
+        return std::nullopt;
+    return QPoint(f->x, f->y);
+}
+
 QImage ScaleFieldImage(const QImage& field, const ScaledField& s)
 {
     const int k = s.nearestFactor;

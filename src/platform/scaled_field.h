@@ -4,6 +4,7 @@
 #include "platform/geometry.h"
 
 #include <QImage>
+#include <QPoint>
 #include <optional>
 
 struct FieldPoint {
@@ -32,6 +33,8 @@ ScaledField ScaledAlike(const ScaledField& field, Size picture);
 
 // A point of the area in logical pixels back on the field; none on the border.
 std::optional<FieldPoint> MapToField(const ScaledField& layout, double logicalX, double logicalY);
+// A mouse position on a window showing a canvas, scaled or as it is, back on the canvas.
+std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QPointF position);
 
 // The field enlarged nearest-neighbour to the next whole multiple, then smoothed
 // down to the target size; exactly the nearest-neighbour picture at whole factors.

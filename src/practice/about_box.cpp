@@ -2,7 +2,7 @@
 #include "practice/about_box.h"
 
 #include "app/fixed_names.h"
-#include "app/game.h"
+#include "app/platform.h"
 #include "keyboard/bitmap_resources.h"
 #include "platform/desktop.h"
 #include "platform/prompts.h"
@@ -36,7 +36,10 @@ std::string HomePageHtml(const std::string& url)
            "</body>\n</html>\n";
 }
 
-AboutBox::AboutBox(Game& game, AboutClosing closing) : m_game(game), m_closing(closing) {}
+AboutBox::AboutBox(Platform& platform, std::string homePage, AboutClosing closing)
+    : m_platform(platform), m_homePage(std::move(homePage)), m_closing(closing)
+{
+}
 
 void AboutBox::paint(PopupContext& ctx)
 {
@@ -100,17 +103,17 @@ std::string AboutBox::configuredHomePage() { return PIMWICK_HOME_PAGE; }  // set
 
 void AboutBox::openHomePage()
 {
-    const std::string url = m_game.shell.homePage;
+    const std::string url = m_homePage;
     // With no home page the link would lead nowhere: the local help page it is.
     if (url.empty()) {
-        m_game.platform().desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
+        m_platform.desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
         return;
     }
     std::error_code ec;
     if (!std::filesystem::exists(FindFileIgnoringCase(".", PageFile), ec)) {
         std::string html = HomePageHtml(url);
-        m_game.platform().files.save(PageFile, Bytes(html.begin(), html.end()));
+        m_platform.files.save(PageFile, Bytes(html.begin(), html.end()));
     }
-    if (!m_game.platform().desktop.openUrl(url))
-        m_game.platform().prompts.message(NoBrowserMessage);
+    if (!m_platform.desktop.openUrl(url))
+        m_platform.prompts.message(NoBrowserMessage);
 }

@@ -2,12 +2,12 @@
 #pragma once
 #include "keyboard/dib.h"
 #include "platform/popup_host.h"
-#include "practice/popups.h"
+#include "practice/about_closing.h"
 
 #include <cstdint>
 #include <string>
 
-class Game;
+struct Platform;
 
 class AboutBox : public ModalPopup {
 public:
@@ -19,7 +19,8 @@ public:
     static constexpr const char* LinkText = "    Please click here to visit Pimwick's home.    ";
     static constexpr const char* PageFile = "Pim.htm";
 
-    AboutBox(Game& game, AboutClosing closing);
+    // The home page is the installation's; empty: none.
+    AboutBox(Platform& platform, std::string homePage, AboutClosing closing);
 
     Size clientSize() const override { return {320, 240}; }
     void paint(PopupContext& ctx) override;
@@ -37,7 +38,8 @@ private:
     void blink(PopupContext& ctx);
     void openHomePage();
 
-    Game& m_game;
+    Platform& m_platform;
+    std::string m_homePage;
     AboutClosing m_closing;
     Canvas m_title{320, 240};  // the title picture as painted, for drawing parts back
     bool m_blinkShown = false;

@@ -1,7 +1,7 @@
 // READY, SET, GO before a game and GAME OVER after one: three centred lines on black.
 #include "practice/announce_popup.h"
 
-#include "app/game.h"
+#include "app/settings_record.h"
 #include "practice/popup_fonts.h"
 #include "sound/sound.h"
 
@@ -20,7 +20,8 @@ constexpr int RampStep = 8;
 constexpr int RampEnd = 500;
 }  // namespace
 
-AnnouncePopup::AnnouncePopup(Game& game, Form form) : m_game(game), m_form(form)
+AnnouncePopup::AnnouncePopup(const SettingsRecord& settings, Sound& sound, Form form)
+    : m_settings(settings), m_sound(sound), m_form(form)
 {
     if (form == Form::ReadySetGo)
         m_lines = {"READY", "SET", "GO"};
@@ -30,7 +31,7 @@ AnnouncePopup::AnnouncePopup(Game& game, Form form) : m_game(game), m_form(form)
 
 void AnnouncePopup::drawLine(Canvas& canvas, int line, Colour colour) const
 {
-    canvas.selectFont(BigTypingFont(m_game.settings));
+    canvas.selectFont(BigTypingFont(m_settings));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColour(colour);
     canvas.drawText(m_lines[size_t(line)], LineRects[size_t(line)],
@@ -67,7 +68,7 @@ void AnnouncePopup::stepReadySetGo(PopupContext& ctx)
     if (m_ticks < Steps.size()) {
         drawLine(canvas, m_ticks, Steps[m_ticks].colour);
         ctx.flush();
-        m_game.sound().playNoteOn(Steps[m_ticks].note);
+        m_sound.playNoteOn(Steps[m_ticks].note);
     }
     ++m_ticks;
     if (m_ticks > 3)

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-class Game;
+class Sound;
+struct SettingsRecord;
 
 class AnnouncePopup : public ModalPopup {
 public:
@@ -14,7 +15,7 @@ public:
     static constexpr int GameOverTimer = 1;    // 100 ms colour ramp
     static constexpr int ReadySetGoTimer = 2;  // 1000 ms steps
 
-    AnnouncePopup(Game& game, Form form);
+    AnnouncePopup(const SettingsRecord& settings, Sound& sound, Form form);
 
     Size clientSize() const override { return {480, 360}; }
     void paint(PopupContext& ctx) override;
@@ -31,7 +32,8 @@ private:
     void finish(PopupContext& ctx);
     int timerId() const { return m_form == Form::GameOver ? GameOverTimer : ReadySetGoTimer; }
 
-    Game& m_game;
+    const SettingsRecord& m_settings;
+    Sound& m_sound;
     Form m_form;
     std::array<std::string, 3> m_lines;
     uint16_t m_ticks = 0;

@@ -1,7 +1,6 @@
 // A short congratulation, word-wrapped over a tiled picture, sliding in and blinking.
 #include "practice/message_popup.h"
 
-#include "app/game.h"
 #include "keyboard/bitmap_resources.h"
 #include "keyboard/dib.h"
 #include "platform/clock.h"
@@ -37,8 +36,8 @@ Canvas tiledBackground(Size size, Colour highlight)
 }
 }  // namespace
 
-MessagePopup::MessagePopup(Game& game, const std::string& text)
-    : m_game(game), m_layout(LayOutMessage(text, measuringCanvas())), m_background(1, 1)
+MessagePopup::MessagePopup(Sound& sound, Clock& clock, const std::string& text)
+    : m_sound(sound), m_clock(clock), m_layout(LayOutMessage(text, measuringCanvas())), m_background(1, 1)
 {
 }
 
@@ -70,10 +69,10 @@ void MessagePopup::paint(PopupContext& ctx)
     ctx.canvas().copyFrom(m_background, 0, 0, m_background.width(), m_background.height(), 0, 0);
     ctx.flush();
     ctx.startTimer(BlinkTimer, 1000);
-    m_game.sound().messageFanfare();
+    m_sound.messageFanfare();
     for (int k = 0; k < SlideFrames; ++k) {
         drawLines(ctx, 200 - SlideStep * k, m_textColour);
-        m_game.platform().clock.sleep(FrameMs);
+        m_clock.sleep(FrameMs);
     }
 }
 

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <string>
 
-class Game;
+class Clock;
+class Sound;
 
 class MessagePopup : public ModalPopup {
 public:
     static constexpr int BlinkTimer = 0;
     static constexpr int TilePicture = 259;
 
-    MessagePopup(Game& game, const std::string& text);
+    MessagePopup(Sound& sound, Clock& clock, const std::string& text);
 
     Size clientSize() const override { return m_layout.size; }
     void paint(PopupContext& ctx) override;
@@ -28,7 +29,8 @@ private:
     void drawLines(PopupContext& ctx, int offset, Colour textColour);
     void close(PopupContext& ctx);
 
-    Game& m_game;
+    Sound& m_sound;
+    Clock& m_clock;
     MessageLayout m_layout;
     Canvas m_background;  // highlight colour and tiles, under the lines
     Colour m_highlight = Colours::White;

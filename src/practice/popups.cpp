@@ -1,7 +1,8 @@
 // The READY/SET/GO and GAME OVER announcements, the message popup and the About box.
 #include "practice/popups.h"
 
-#include "app/game.h"
+#include "app/game_mode.h"
+#include "app/platform.h"
 #include "platform/popup_host.h"
 #include "practice/about_box.h"
 #include "practice/announce_popup.h"
@@ -10,20 +11,20 @@
 
 void Popups::showAnnounce(AnnounceForm form)
 {
-    m_game.sound().allNotesOff();
-    AnnouncePopup popup(m_game, form == AnnounceForm::GameOver ? AnnouncePopup::Form::GameOver
+    m_sound.allNotesOff();
+    AnnouncePopup popup(m_settings, m_sound, form == AnnounceForm::GameOver ? AnnouncePopup::Form::GameOver
                                                                : AnnouncePopup::Form::ReadySetGo);
-    m_game.platform().popups.runModal(popup);
+    m_platform.popups.runModal(popup);
 }
 
 void Popups::showMessage(const std::string& text)
 {
-    MessagePopup popup(m_game, text);
-    m_game.platform().popups.runModal(popup);
+    MessagePopup popup(m_sound, m_platform.clock, text);
+    m_platform.popups.runModal(popup);
 }
 
 void Popups::showAbout(AboutClosing closing)
 {
-    AboutBox box(m_game, closing);
-    m_game.platform().popups.runModal(box);
+    AboutBox box(m_platform, m_shell.homePage, closing);
+    m_platform.popups.runModal(box);
 }

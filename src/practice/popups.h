@@ -1,16 +1,22 @@
 // The READY/SET/GO and GAME OVER announcements, the message popup and the About box.
 #pragma once
+#include "practice/about_closing.h"
+
 #include <cstdint>
 #include <string>
 
-class Game;
-
-// The title screen at start-up closes by itself; from the Help menu the box stays until clicked.
-enum class AboutClosing { ByItself, WhenClicked };
+class Sound;
+struct Platform;
+struct SettingsRecord;
+struct ShellState;
 
 class Popups {
 public:
-    explicit Popups(Game& game) : m_game(game) {}
+    // The announcements' font comes from the settings, the About box's home page from the shell.
+    Popups(Platform& platform, Sound& sound, const SettingsRecord& settings, const ShellState& shell)
+        : m_platform(platform), m_sound(sound), m_settings(settings), m_shell(shell)
+    {
+    }
     enum class AnnounceForm { ReadySetGo, GameOver };
     // Each shows its popup modally and returns when it has closed.
     void showAnnounce(AnnounceForm form);
@@ -18,5 +24,8 @@ public:
     void showAbout(AboutClosing closing);
 
 private:
-    Game& m_game;
+    Platform& m_platform;
+    Sound& m_sound;
+    const SettingsRecord& m_settings;
+    const ShellState& m_shell;
 };

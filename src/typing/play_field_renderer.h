@@ -59,7 +59,7 @@ inline Rect keyCell(int x, int y) { return {x + 9, y + 24, x + 33, y + 48}; }
 
 // What the play field is drawn from. The renderer only reads it: the game and
 // the lesson own it and change it.
-struct PlayFieldView {
+struct PlayFieldSources {
     const ShellState& shell;
     const LessonState& lesson;
     const KeyboardLayoutMap& keyMap;
@@ -71,8 +71,8 @@ struct PlayFieldView {
 class PlayFieldRenderer {
 public:
     // The window is drawn on and shown before each designed wait on the clock.
-    PlayFieldRenderer(PlayFieldView view, PictureFonts& pictureFonts, Window& window, Clock& clock)
-        : m_view(view), m_pictureFonts(pictureFonts), m_window(window), m_clock(clock)
+    PlayFieldRenderer(PlayFieldSources sources, PictureFonts& pictureFonts, Window& window, Clock& clock)
+        : m_view(sources), m_pictureFonts(pictureFonts), m_window(window), m_clock(clock)
     {
     }
     // Fonts from the settings and every typing-class sprite from its resources.
@@ -135,7 +135,7 @@ private:
     void drawHand(Canvas& dc, uint8_t c);
     void eraseShiftIcon(Canvas& dc, uint8_t c);
 
-    PlayFieldView m_view;
+    PlayFieldSources m_view;
     PictureFonts& m_pictureFonts;
     Window& m_window;
     Clock& m_clock;

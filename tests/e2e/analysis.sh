@@ -32,7 +32,7 @@ choose() {  # OFFSET VALUE WHAT KEYS...
 }
 window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that title;
   # with "answer", any other window of ours that shows first (a question) gets Return.
-  local until=$((SECONDS + ${2:-30})) w="" other
+  local until=$((SECONDS + ${2:-30})) w="" other name
   while [ -z "$w" ]; do
     w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     [ -n "$w" ] && break
@@ -40,7 +40,9 @@ window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that
     if [ "${3:-}" = answer ]; then
       for other in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
         [ "$other" = "$wid" ] && continue
-        [ -n "$(xdotool getwindowname "$other" 2>/dev/null)" ] || continue
+        # The awaited window may have opened since the search above: never answer it.
+        name=$(xdotool getwindowname "$other" 2>/dev/null || true)
+        [ -n "$name" ] && [ "$name" != "$1" ] || continue
         xdotool windowfocus --sync "$other" key Return 2>/dev/null || true
       done
     fi

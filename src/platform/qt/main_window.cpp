@@ -265,13 +265,7 @@ void PlayFieldView::paintScaled(QPainter& painter)
 
 std::optional<QPoint> PlayFieldView::fieldPoint(const QMouseEvent& event) const
 {
-    QPointF p = event.position();
-    if (!m_scaling)
-        return p.toPoint();
-    std::optional<FieldPoint> f = MapToField(*m_scaling, p.x(), p.y());
-    if (!f)
-        return std::nullopt;
-    return QPoint(f->x, f->y);
+    return CanvasPointAt(m_scaling, event.position());
 }
 
 void PlayFieldView::keyPressEvent(QKeyEvent* event)

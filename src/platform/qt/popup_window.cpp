@@ -48,13 +48,7 @@ void PopupWindow::fitWindow()
 
 std::optional<QPoint> PopupWindow::canvasPoint(const QMouseEvent& event) const
 {
-    QPointF p = event.position();
-    if (!m_scaling)
-        return p.toPoint();
-    std::optional<FieldPoint> f = MapToField(*m_scaling, p.x(), p.y());
-    if (!f)
-        return std::nullopt;
-    return QPoint(f->x, f->y);
+    return CanvasPointAt(m_scaling, event.position());
 }
 
 PopupWindow::~PopupWindow() = default;

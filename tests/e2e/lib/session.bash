@@ -95,13 +95,16 @@ start_program() {
   app_pid=$!
   : >"$tmp/answered"
   wid=""
-  local deadline=$((SECONDS + 40)) w
+  local deadline=$((SECONDS + 40)) w name
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up"
     wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
     [ -n "$wid" ] && break
     for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-      xdotool getwindowname "$w" >>"$tmp/answered" 2>/dev/null || true
+      name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+      # The main window may have shown since the search above: it gets no key.
+      [ "$name" = "$title" ] && continue
+      [ -z "$name" ] || echo "$name" >>"$tmp/answered"
       xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
     sleep 0.5
