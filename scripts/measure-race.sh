@@ -16,18 +16,12 @@ title="Welcome to Pimwick's Razire Vadid  "
 here=$(dirname "$0")/../tests/e2e/lib
 source "$here/session.bash"
 source "$here/race_course.bash"
+source "$(dirname "$0")/lib/measure.bash"
 require_tools Xvfb xdotool xwininfo
-[ $with_sound = 0 ] || require_tools pulseaudio pactl
 start_session
 
 pulse_pid=""
-if [ $with_sound = 1 ]; then
-  pulseaudio -n -F /etc/pulse/default.pa --exit-idle-time=-1 --daemonize=yes \
-    --log-target=file:"$tmp/pulse.log" 2>/dev/null || fail "PulseAudio did not start"
-  pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-  trap 'kill "$pulse_pid" 2>/dev/null || true; cleanup' EXIT
-  pactl info >/dev/null || fail "PulseAudio does not answer"
-fi
+[ $with_sound = 0 ] || start_sound_server
 
 start_program
 
@@ -55,12 +49,10 @@ for i in $(seq 0 $((5 + b))); do
 done
 sleep 2  # the runner reaches row B and the last melody note dies away
 
-# utime + stime of a process, in clock ticks; 0 for none
-ticks() { if [ -n "$1" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else echo 0; fi; }
 hz=$(getconf CLK_TCK)
-g0=$(ticks "$app_pid"); p0=$(ticks "$pulse_pid")
+g0=$(cpu_ticks "$app_pid"); p0=$(cpu_ticks "$pulse_pid")
 sleep "$seconds"
-g1=$(ticks "$app_pid"); p1=$(ticks "$pulse_pid")
+g1=$(cpu_ticks "$app_pid"); p1=$(cpu_ticks "$pulse_pid")
 [ "$(popups_open)" = 0 ] || fail "the race ended before the measurement did"
 awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v hz="$hz" -v s="$seconds" 'BEGIN {
   printf "game CPU in a running race: %.2f %% of a core over %d s\n", 100 * g / hz / s, s

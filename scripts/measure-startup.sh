@@ -28,6 +28,7 @@ done
 [ ${#programs[@]} -gt 0 ] || { echo "usage: measure-startup.sh [--rounds N] [--no-server] [--keep-data] PATH-TO-PIMWICK..."; exit 2; }
 title="Welcome to Pimwick's Razire Vadid  "
 source "$here/../tests/e2e/lib/session.bash"
+source "$here/lib/measure.bash"
 require_tools Xvfb xdotool xev stdbuf pkg-config bc
 start_session
 
@@ -36,13 +37,7 @@ g++ -O2 -fPIC -std=c++17 "$here/bare_qt_window.cpp" -o "$bare" $(pkg-config --cf
   || fail "the bare window does not build"
 
 pulse_pid=""
-if [ $server = 1 ]; then
-  require_tools pulseaudio pactl
-  pulseaudio -n -F /etc/pulse/default.pa --exit-idle-time=-1 --daemonize=yes \
-    --log-target=file:"$tmp/pulse.log" 2>/dev/null || fail "PulseAudio did not start"
-  pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-  trap 'kill "$pulse_pid" 2>/dev/null || true; cleanup' EXIT
-fi
+[ $server = 0 ] || start_sound_server
 
 now_ms() { date +%s%3N; }
 
