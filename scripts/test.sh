@@ -7,4 +7,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "${PIMWICK_BUILD_DIR:-$root/build}"
 # A failing test runs once more before it counts: the end-to-end scripts share
 # the machine with the rest and, rarely, lose their display under load.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${PIMWICK_JOBS:-$(nproc)}" --repeat until-pass:2
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${PIMWICK_JOBS:-$(nproc)}" --repeat until-pass:2 ${PIMWICK_CTEST_ARGS:-}
