@@ -25,11 +25,6 @@ pulse_pid=""
 
 start_program
 
-own_windows() {
-  echo "$wid"
-  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
-}
-popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
 wait_popups() {  # STATE(0: closed, 1: open) SECONDS WHAT
   local until=$((SECONDS + $2))
   while { [ "$1" = 1 ] && [ "$(popups_open)" = 0 ]; } || { [ "$1" = 0 ] && [ "$(popups_open)" != 0 ]; }; do

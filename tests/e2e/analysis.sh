@@ -16,20 +16,6 @@ sleep 1
 data="$XDG_DATA_HOME/pimwick"
 
 press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
-settings() { od -A n -t d2 -j "$1" -N 2 "$data/PIMWICK.REC" | tr -d ' '; }
-choose() {  # OFFSET VALUE WHAT KEYS...
-  local offset=$1 value=$2 what=$3
-  shift 3
-  for _ in 1 2 3; do
-    press "$@"
-    for _ in $(seq 20); do
-      [ -f "$data/PIMWICK.REC" ] && [ "$(settings "$offset")" = "$value" ] && return 0
-      sleep 0.2
-    done
-    press Escape Escape
-  done
-  fail "$what did not store $value"
-}
 window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that title;
   # with "answer", any other window of ours that shows first (a question) gets Return.
   local until=$((SECONDS + ${2:-30})) w="" other name
@@ -59,10 +45,7 @@ choose 528 2000 "Very Slow" alt+s Return
 choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return
 echo "Adaptive chosen"
 
-info=$(xwininfo -id "$wid")
-height=$(sed -n 's/^ *Height: //p' <<<"$info")
-left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))
+field_origin
 # After READY/SET/GO box B (98, 412)-(257, 438) shows the level number in white.
 press ctrl+n
 until=$((SECONDS + 30))

@@ -18,10 +18,6 @@ start_session
 start_program
 folder="$XDG_DATA_HOME/pimwick"
 
-own_windows() {
-  echo "$wid"
-  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
-}
 other_window() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | head -1 || true; }
 wait_other_window() {  # wait_other_window WHAT: echoes the window id
   local until=$((SECONDS + 15)) w

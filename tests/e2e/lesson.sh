@@ -18,29 +18,9 @@ start_session
 start_program
 sleep 1
 
-info=$(xwininfo -id "$wid")
-height=$(sed -n 's/^ *Height: //p' <<<"$info")
-left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))  # the field below the menu bar
+field_origin
 
 press() { focus_window && xdotool key --delay 150 "$@"; }
-settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
-
-# Chooses a menu item by its keys until the settings record shows its value:
-# a loaded machine may open a menu later than the keys arrive.
-choose() {  # OFFSET VALUE WHAT KEYS...
-  local offset=$1 value=$2 what=$3
-  shift 3
-  for _ in 1 2 3; do
-    press "$@"
-    for _ in $(seq 20); do
-      [ -f "$XDG_DATA_HOME/pimwick/PIMWICK.REC" ] && [ "$(settings "$offset")" = "$value" ] && return 0
-      sleep 0.2
-    done
-    press Escape Escape
-  done
-  fail "$what did not store $value"
-}
 # Speed: Very Slow first (so the choice is seen in the settings), then Adaptive.
 choose 528 2000 "Very Slow" alt+s Return
 choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return

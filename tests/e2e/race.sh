@@ -14,16 +14,8 @@ require_tools Xvfb xdotool xwininfo import compare "$convert"
 start_session
 start_program
 
-info=$(xwininfo -id "$wid")
-height=$(sed -n 's/^ *Height: //p' <<<"$info")
-left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))
+field_origin
 
-own_windows() {
-  echo "$wid"
-  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
-}
-popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
 wait_popup() {  # SECONDS WHAT: until a popup of ours shows
   local until=$((SECONDS + $1))
   while [ "$(popups_open)" = 0 ]; do

@@ -14,10 +14,6 @@ echo "main window after $SECONDS s"
 
 # Only the main window (and its own menu bar and field windows) left: no popup
 # still holds the keyboard.
-own_windows() {
-  echo "$wid"
-  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
-}
 settle() {
   local until=$((SECONDS + 20))
   while [ $SECONDS -lt $until ]; do
@@ -30,7 +26,6 @@ settle() {
 }
 # Entering the race shows READY, SET, GO once the course is drawn: wait for it to
 # open, then for it to close, before the next key.
-popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
 announce_done() {
   local until=$((SECONDS + 5))
   while [ $SECONDS -lt $until ] && [ "$(popups_open)" = 0 ]; do sleep 0.1; done

@@ -5,7 +5,8 @@
 # Afterwards $tmp, $app_pid and $wid are set, and $tmp/answered lists the titles
 # of the windows answered on the way; stop_program ends the program; fail
 # MESSAGE ends the test; focus_window gives the main window the keyboard as a
-# learner's click would.
+# learner's click would. field_origin, own_windows, popups_open, settings and
+# choose (which calls the script's own press) are at the end.
 # The display runs openbox, as a desktop does: activation, focus and menus then
 # behave as a learner sees them. PIMWICK_E2E_WM=none runs without a window
 # manager, where focus goes back to the root window after every popup.
@@ -116,4 +117,41 @@ stop_program() {
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
+}
+
+# The play field's origin on the screen, below the menu bar: sets $left and $top.
+field_origin() {
+  local info height
+  info=$(xwininfo -id "$wid")
+  height=$(sed -n 's/^ *Height: //p' <<<"$info")
+  left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  top=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - 450 ))
+}
+
+# The main window and the windows inside it (the menu bar and the field are
+# windows of their own); anything else of ours is a popup, box or dialog.
+own_windows() {
+  echo "$wid"
+  for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
+}
+popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
+
+# A two-byte field of the settings record at OFFSET.
+settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
+
+# Chooses a menu item by its keys (through the script's own press) until the
+# settings record shows its value: a loaded machine may open a menu later than
+# the keys arrive.
+choose() {  # OFFSET VALUE WHAT KEYS...
+  local offset=$1 value=$2 what=$3
+  shift 3
+  for _ in 1 2 3; do
+    press "$@"
+    for _ in $(seq 20); do
+      [ -f "$XDG_DATA_HOME/pimwick/PIMWICK.REC" ] && [ "$(settings "$offset")" = "$value" ] && return 0
+      sleep 0.2
+    done
+    press Escape Escape
+  done
+  fail "$what did not store $value"
 }
