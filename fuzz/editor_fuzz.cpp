@@ -3,6 +3,7 @@
 // end (drags, clicks, the three buttons, Ctrl+Z, the key dialog's answers), each
 // followed by the editor's own promises. The game is made once and reused: each
 // run reads its map afresh and starts the editor again.
+#include "fuzz_check.h"
 #include "app/game.h"
 #include "doubles/fake_dialogs.h"
 #include "doubles/fake_platform.h"
@@ -43,12 +44,6 @@ void tearDown()
     harness = nullptr;
     delete app;
     app = nullptr;
-}
-
-void check(bool promise)
-{
-    if (!promise)
-        __builtin_trap();
 }
 
 enum class Action : uint8_t { Drag, Click, Next, Previous, Done, Undo, Press, EditDialog, Count };

@@ -1,18 +1,11 @@
 // Fuzzes the history-file reader in memory: a hostile file is listed, its lines
 // formatted, sorted and exported, and an append to a sound file changes only
 // its header and one slot.
+#include "fuzz_check.h"
 #include "records/history_file.h"
 #include "records/history_listing.h"
 
 #include <cstdlib>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

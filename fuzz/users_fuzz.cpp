@@ -1,20 +1,13 @@
 // Fuzzes the user-list reader and its edits in memory: a hostile USERS.REC is
 // read, listed, searched, completed, added to and deleted from, and no byte
 // outside the slots those edits touch is lost.
+#include "fuzz_check.h"
 #include "records/name_box.h"
 #include "records/passwords.h"
 #include "records/user_list.h"
 
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
