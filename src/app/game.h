@@ -1,5 +1,6 @@
 // Game owns the state of every subsystem and receives every event of the main window.
 #pragma once
+#include "app/game_actions.h"
 #include "app/game_mode.h"
 #include "app/platform.h"
 #include "app/random.h"
@@ -34,7 +35,7 @@ class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
 
-class Game : public WindowEvents {
+class Game : public WindowEvents, public GameActions {
 public:
     explicit Game(Platform& platform);
     ~Game() override;
@@ -65,22 +66,22 @@ public:
 
     // Mode-independent game operations.
     void newGame();
-    void abortGame();
+    void abortGame() override;
     void togglePause();
     void toggleRacingGame();
-    void repaint();  // copies the PlayField to the window at once
-    void wait(int ms);
-    void leaveSpecialModes();
+    void repaint() override;  // copies the PlayField to the window at once
+    void wait(int ms) override;
+    void leaveSpecialModes() override;
     void stopTypingTimers();  // the lesson's and both countdowns
 
     // Settings record.
     void loadSettings();
-    bool saveSettings();
+    bool saveSettings() override;
     void defaultSettings();
 
     // Menu check-mark groups.
-    void clearKeySetChecks();
-    void clearSpeedChecks();
+    void clearKeySetChecks() override;
+    void clearSpeedChecks() override;
     void setPauseItemText(const std::string& text);
 
     // Help menu: the About box in its staying-open form, and the help document.
@@ -93,10 +94,11 @@ public:
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 
     // The analysis report (then perhaps its chart and the chart's printing) of the last practice.
-    void showAnalysisReport();
+    void showAnalysisReport() override;
     // High scores: a game's entry after GAME OVER, and the menu's list and reset;
     // the settings are saved as each says.
-    void addHighScore(int32_t score, int32_t level, uint32_t wpm, int accuracy, int keySetSource, int difficulty);
+    void addHighScore(int32_t score, int32_t level, uint32_t wpm, int accuracy, int keySetSource,
+                      int difficulty) override;
     void onHighScoreCommand(int id);
     // The screen of the current mode drawn again on the window.
     void fullRedraw();
