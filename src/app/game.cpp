@@ -33,10 +33,11 @@ Game::Game(Platform& platform)
     : m_platform(platform),
       m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
       m_sound(std::make_unique<Sound>(platform)),
-      m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
-      m_speed(std::make_unique<SpeedOptions>(*this)),
+      m_speed(std::make_unique<SpeedOptions>(options, shell, platform.menus, platform.dialogSet, *this)),
       m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
+      m_keySets(std::make_unique<KeySets>(options, keyMap, random, platform.menus, platform.prompts,
+                                          platform.dialogSet, *m_pictureFonts, *this)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
