@@ -34,6 +34,7 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
 public:
@@ -139,6 +140,7 @@ public:
 
 private:
     void reactToLessonKey(const KeyOutcome& outcome);
+    void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
