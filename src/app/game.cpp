@@ -33,10 +33,11 @@ Game::Game(Platform& platform)
     : m_platform(platform),
       m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
       m_sound(std::make_unique<Sound>(platform)),
-      m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
-      m_speed(std::make_unique<SpeedOptions>(*this)),
+      m_speed(std::make_unique<SpeedOptions>(options, shell, platform.menus, platform.dialogSet, *this)),
       m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
+      m_keySets(std::make_unique<KeySets>(options, keyMap, random, platform.menus, platform.prompts,
+                                          platform.dialogSet, *m_pictureFonts, *this)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
@@ -48,7 +49,14 @@ Game::Game(Platform& platform)
                                               m_textPractice->countdown, platform.timers, platform.window.canvas(),
                                               *m_renderer, *m_sound, *this)),
       m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
-      m_racing(std::make_unique<RacingGame>(*this)),
+      m_racing(std::make_unique<RacingGame>(
+          RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
+          random,
+          [&keySets = *m_keySets](int level) {
+              keySets.buildLevelKeySet(level);
+              return keySets.pool.text();
+          },
+          *m_sound, *m_popups, platform.timers, platform.menus, *this)),
       m_keyMaps(std::make_unique<KeyMaps>(*this)),
       m_background(std::make_unique<Background>(*this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),

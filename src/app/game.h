@@ -37,6 +37,7 @@ struct KeyOutcome;
 enum class ChallengeKeyOutcome : uint8_t;
 enum class PracticeKeyOutcome : uint8_t;
 enum class CountdownOutcome : uint8_t;
+enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
 public:
@@ -147,6 +148,7 @@ private:
     void reactToChallengeKey(ChallengeKeyOutcome outcome);
     void reactToPracticeKey(PracticeKeyOutcome outcome);
     void reactToCountdown(CountdownOutcome outcome);
+    void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
@@ -155,10 +157,10 @@ private:
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
-    std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
-    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer, which draws through it
+    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer and the key sets, which draw through it
+    std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<PlayFieldRenderer> m_renderer;
     std::unique_ptr<Analysis> m_analysis;  // before the text practice, which logs in it
     std::unique_ptr<TextPractice> m_textPractice;
