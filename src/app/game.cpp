@@ -51,8 +51,12 @@ Game::Game(Platform& platform)
       m_lesson(std::make_unique<LessonEngine>(
           lessonState, shell, options, keyMap, LessonPorts{platform.clock, platform.timers, platform.window},
           LessonParts{*m_keySets, *m_renderer, *m_sound, *m_popups, *m_analysis, *m_history, *m_highScores}, *this)),
-      m_textPractice(std::make_unique<TextPractice>(*this)),
-      m_challenge(std::make_unique<Challenge>(*this)),
+      m_textPractice(std::make_unique<TextPractice>(shell, m_lesson->state, *m_analysis, platform.window.canvas(),
+                                                    *m_pictureFonts, *m_renderer, *m_sound, platform.prompts,
+                                                    platform.files, platform.timers, *this)),
+      m_challenge(std::make_unique<Challenge>(m_lesson->state, shell, options, m_keySets->pool, random,
+                                              m_textPractice->countdown, platform.timers, platform.window.canvas(),
+                                              *m_renderer, *m_sound, *this)),
       m_racing(std::make_unique<RacingGame>(
           RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
           random,

@@ -35,6 +35,9 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+enum class ChallengeKeyOutcome : uint8_t;
+enum class PracticeKeyOutcome : uint8_t;
+enum class CountdownOutcome : uint8_t;
 enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
@@ -142,6 +145,11 @@ public:
 
 private:
     void reactToLessonKey(const KeyOutcome& outcome);
+    // The ends of the bonus challenge and of a text practice: the timers, the
+    // mode, then the next level or the report.
+    void reactToChallengeKey(ChallengeKeyOutcome outcome);
+    void reactToPracticeKey(PracticeKeyOutcome outcome);
+    void reactToCountdown(CountdownOutcome outcome);
     void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
@@ -158,7 +166,7 @@ private:
     std::unique_ptr<Popups> m_popups;
     std::unique_ptr<Users> m_users;
     std::unique_ptr<History> m_history;
-    std::unique_ptr<Analysis> m_analysis;
+    std::unique_ptr<Analysis> m_analysis;  // before the text practice, which logs in it
     std::unique_ptr<HighScores> m_highScores;
     std::unique_ptr<LessonEngine> m_lesson;  // after all it draws, plays, counts and scores through
     std::unique_ptr<TextPractice> m_textPractice;
