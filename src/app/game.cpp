@@ -59,12 +59,7 @@ Game::Game(Platform& platform)
                                               *m_renderer, *m_sound, *this)),
       m_racing(std::make_unique<RacingGame>(
           RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
-          random,
-          [&keySets = *m_keySets](int level) {
-              keySets.buildLevelKeySet(level);
-              return keySets.pool.text();
-          },
-          *m_sound, *m_popups, platform.timers, platform.menus, *this)),
+          random, *m_keySets, *m_sound, *m_popups, platform.timers, platform.menus, *this)),
       m_keyMaps(std::make_unique<KeyMaps>(*this)),
       m_background(std::make_unique<Background>(*this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),
