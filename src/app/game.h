@@ -9,6 +9,7 @@
 #include "keyboard/keyboard_layout_map.h"
 #include "platform/canvas.h"
 #include "platform/window_events.h"
+#include "typing/lesson_state.h"
 
 #include <memory>
 
@@ -34,6 +35,10 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+enum class ChallengeKeyOutcome : uint8_t;
+enum class PracticeKeyOutcome : uint8_t;
+enum class CountdownOutcome : uint8_t;
+enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
 public:
@@ -90,7 +95,7 @@ public:
     // The "&User" menu, and the game's record in the current user's history.
     void userCommand(int id);
     void viewClassHistory();
-    void recordGameInHistory();
+    void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 
     // The analysis report (then perhaps its chart and the chart's printing) of the last practice.
@@ -111,6 +116,7 @@ public:
     SettingsRecord settings;
     TypingOptions options;  // speed, difficulty, hand hints, selected key set
     KeyboardLayoutMap keyMap;
+    LessonState lessonState;  // the lesson's, read by the renderer, challenge, text practice and race
     Random random;
     Canvas playField{640, 450};
 
@@ -139,6 +145,12 @@ public:
 
 private:
     void reactToLessonKey(const KeyOutcome& outcome);
+    // The ends of the bonus challenge and of a text practice: the timers, the
+    // mode, then the next level or the report.
+    void reactToChallengeKey(ChallengeKeyOutcome outcome);
+    void reactToPracticeKey(PracticeKeyOutcome outcome);
+    void reactToCountdown(CountdownOutcome outcome);
+    void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
@@ -147,23 +159,23 @@ private:
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
-    std::unique_ptr<KeySets> m_keySets;
-    std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
-    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer, which draws through it
+    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer and the key sets, which draw through it
+    std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<PlayFieldRenderer> m_renderer;
+    std::unique_ptr<Popups> m_popups;
+    std::unique_ptr<Users> m_users;
+    std::unique_ptr<History> m_history;
+    std::unique_ptr<Analysis> m_analysis;  // before the text practice, which logs in it
+    std::unique_ptr<HighScores> m_highScores;
+    std::unique_ptr<LessonEngine> m_lesson;  // after all it draws, plays, counts and scores through
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;
-    std::unique_ptr<Popups> m_popups;
     std::unique_ptr<RacingGame> m_racing;
     std::unique_ptr<KeyMaps> m_keyMaps;
     std::unique_ptr<Background> m_background;
     std::unique_ptr<CustomTags> m_customTags;
     std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
-    std::unique_ptr<Users> m_users;
-    std::unique_ptr<History> m_history;
-    std::unique_ptr<Analysis> m_analysis;
-    std::unique_ptr<HighScores> m_highScores;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<DisplayOptions> m_displayOptions;
 };

@@ -1,5 +1,6 @@
 // The race through the game on the clock double: running, blocking, typing, winning and losing.
 #include "app/game.h"
+#include "app/menu_tables.h"
 #include "keyboard/picture_fonts.h"
 #include "practice/text_practice.h"
 #include "racing/race_fixture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -328,5 +330,98 @@ TEST(RacingGame, AWonWordLiftsItsObstacleInTheFieldAndOnTheWindow)
     EXPECT_EQ(f.game.playField.pixel(o.x + 30, o.y + 50), Colours::Black);
     EXPECT_NE(below, Colours::Black);
     EXPECT_EQ(f.leftoverPixels(), 0);
+}
+}  // namespace
+
+namespace {
+// The race's own verdicts, before the game reacts to them.
+TEST(RacingGame, EachKeyTellsWhatItDidToTheRace)
+{
+    RaceFixture f;
+    f.enter();
+    const std::string word = f.course.currentObstacle().word;
+    ASSERT_GE(word.size(), 2u);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(word[0])), RaceKey::Typed);
+    EXPECT_EQ(f.racing.judgeRaceKey(f.wrongKey()), RaceKey::Rejected);
+    for (char c : word.substr(size_t(f.course.column), word.size() - size_t(f.course.column) - 1))
+        EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(c)), RaceKey::Typed);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(word.back())), RaceKey::WordTyped);
+    EXPECT_EQ(f.course.current, 1);
+
+    f.game.onCommand(Cmd::Pause);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(f.course.currentObstacle().word[0])), RaceKey::Ignored);
+    EXPECT_EQ(f.course.column, 0);
+    f.game.onCommand(Cmd::Pause);
+    f.typeWordsUpTo(RaceCourse::ObstacleCount);
+    EXPECT_EQ(f.racing.judgeRaceKey('f'), RaceKey::Ignored);  // every word typed
+    RaceFixture stopped;
+    stopped.enter();
+    stopped.game.onCommand(Cmd::Abort);
+    EXPECT_EQ(stopped.racing.judgeRaceKey(uint8_t(stopped.course.currentObstacle().word[0])), RaceKey::Ignored);
+}
+
+TEST(RacingGame, ATickTellsAWonCourseOrACatchAndLeavesTheEndingToTheGame)
+{
+    const struct {
+        const char* name;
+        bool typing;
+        RaceTick ending;
+    } cases[] = {{"typing every word", true, RaceTick::CourseWon}, {"typing nothing", false, RaceTick::Caught}};
+    for (const auto& c : cases) {
+        RaceFixture f;
+        f.enter();
+        RaceTick last = RaceTick::Running;
+        for (int ticks = 0; last == RaceTick::Running && ticks < 10000; ++ticks) {
+            if (c.typing && f.runner.blocked && !f.course.allTyped())
+                f.typeWord();
+            f.fp.clock.advance(RacingGame::TickMs);
+            last = f.racing.racingTick();
+        }
+        EXPECT_EQ(last, c.ending) << c.name;
+        EXPECT_EQ(f.state.elapsed % 25, 0) << c.name;  // only a movement step decides
+        EXPECT_TRUE(f.racing_running()) << c.name;
+        EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race)) << c.name;
+        EXPECT_EQ(f.state.level, 1) << c.name;
+    }
+}
+}  // namespace
+
+namespace {
+// A full-screen race after sequences of pauses, long waits, exposes, full-screen
+// switches and mode switches: it runs on, its clock, keys and pictures with it.
+TEST(RacingGame, AFullScreenRaceRunsOnAfterPausesExposesAndModeSwitches)
+{
+    const std::map<char, void (*)(RaceFixture&)> steps = {
+        {'P', [](RaceFixture& f) { f.game.onCommand(Cmd::Pause); }},
+        {'W', [](RaceFixture& f) { f.fp.clock.advance(10 * 60 * 1000); }},
+        {'E', [](RaceFixture& f) { f.game.onExpose(Rect{0, 0, 640, 450}); }},
+        {'D', [](RaceFixture& f) { f.game.onPaint(Rect{0, 0, 640, 450}); }},
+        {'A', [](RaceFixture& f) { f.game.onActivate(); }},
+        {'F', [](RaceFixture& f) { f.game.onCommand(Cmd::PreferredScreenSize); }},
+        {'S', [](RaceFixture& f) { f.enter(); }},
+        {'T', [](RaceFixture& f) { f.step(); }},
+    };
+    // Each sequence starts in a running full-screen race and ends in a race.
+    const char* sequences[] = {"PWPE", "TPWEDPA", "PSFFS", "TPSEFFAS", "SFEFSPWP", "SSTPPESST"};
+    for (const char* sequence : sequences) {
+        RaceFixture f;
+        f.game.onCommand(Cmd::PreferredScreenSize);
+        f.enter();
+        for (const char* c = sequence; *c; ++c)
+            steps.at(*c)(f);
+        ASSERT_EQ(f.game.shell.gameMode, GameMode::RacingGame) << sequence;
+        EXPECT_TRUE(f.fp.fullScreen.on) << sequence;
+        EXPECT_TRUE(f.racing_running()) << sequence;
+        EXPECT_FALSE(f.game.shell.gamePaused) << sequence;
+        EXPECT_EQ(f.fp.menus.text(Cmd::Pause), PauseItemText) << sequence;
+        EXPECT_EQ(f.fp.timers.period(TimerId::Race), RacingGame::TickMs) << sequence;
+        const int32_t elapsed = f.state.elapsed;
+        f.step();
+        EXPECT_GT(f.state.elapsed, elapsed) << sequence;
+        EXPECT_EQ(f.leftoverPixels(), 0) << sequence;
+        const int current = f.course.current;
+        f.typeWord();
+        EXPECT_EQ(f.course.current, current + 1) << sequence;
+    }
 }
 }  // namespace
