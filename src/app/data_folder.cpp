@@ -90,7 +90,9 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         std::string target = (fs::path(folder) / FindFileIgnoringCase(folder, name)).string();
         if (!needsCopy(files.read(target), original.bytes))
             continue;
-        if (FileError e = files.save(target, original.bytes); e != FileError::None)
+        // Unsynced: a copy a crash cut short is made again at the next start.
+        if (FileError e = files.save(target, original.bytes, Files::Links::Follow, Files::Durability::Remakeable);
+            e != FileError::None)
             report.copyErrors.push_back("Could not copy " + name + " into " + folder + ". " +
                                         FileErrorMessage(e, name));
     }

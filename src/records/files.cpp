@@ -83,17 +83,20 @@ std::chrono::system_clock::time_point writtenAt(const struct stat& st)
     return system_clock::time_point(duration_cast<system_clock::duration>(sinceEpoch));
 }
 
-void syncFolder(const std::string& folder)
+}  // namespace
+
+void Files::syncFolder(const std::string& folder)
 {
     // Makes the rename itself durable; a file system that cannot sync a
     // folder has nothing more to do, so a failure here is not a failed save.
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        syncFile(fd);
         ::close(fd);
     }
 }
-}  // namespace
+
+int Files::syncFile(int fd) { return ::fsync(fd); }
 
 std::string FileErrorMessage(FileError error, const std::string& fileName)
 {
@@ -243,8 +246,9 @@ bool Files::writeAll(int fd, const Bytes& data)
     return true;
 }
 
-FileError Files::save(const std::string& path, const Bytes& data, Links links)
+FileError Files::save(const std::string& path, const Bytes& data, Links links, Durability durability)
 {
+    const bool synced = durability == Durability::Synced;
     std::string target = path;
     if (links == Links::Follow)
         if (FileError e = followLinks(path, target); e != FileError::None)
@@ -267,7 +271,7 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail(errno);
-    if (!writeAll(fd, data) || ::fsync(fd) != 0)
+    if (!writeAll(fd, data) || (synced && syncFile(fd) != 0))
         return fail(errno);
     if (::close(fd) != 0) {
         int e = errno;
@@ -279,7 +283,8 @@ FileError Files::save(const std::string& path, const Bytes& data, Links links)
         ::unlink(temporary.c_str());
         return fromErrno(e);
     }
-    syncFolder(folderOf(target));
+    if (synced)
+        syncFolder(folderOf(target));
     return FileError::None;
 }
 

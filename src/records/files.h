@@ -55,7 +55,11 @@ public:
     // Links::Replace renames over the name itself instead: a link planted
     // there is replaced by the file, and nothing is written through it.
     enum class Links { Follow, Replace };
-    FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow);
+    // Durability::Remakeable skips both syncs, for a copy that is made again
+    // whenever it is found missing, empty or cut short (what a crash leaves).
+    enum class Durability { Synced, Remakeable };
+    FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow,
+                   Durability durability = Durability::Synced);
 
     // Adds to the end of a regular file (found ignoring case), creating it when
     // missing; a log's way of writing, so nothing already in it is replaced.
@@ -70,11 +74,13 @@ protected:
     virtual int openFile(const std::string& path, int flags, mode_t mode);
     virtual ssize_t writeFile(int fd, const void* data, size_t size);
     virtual int renameFile(const std::string& from, const std::string& to);
+    virtual int syncFile(int fd);  // a file's or a folder's
 
 private:
     int openRegular(const std::string& path, FileError& error, uint64_t* size = nullptr);
     int createTemporary(const std::string& target, std::string& temporary);  // -1 and errno on failure
     bool writeAll(int fd, const Bytes& data);  // false and errno on failure
+    void syncFolder(const std::string& folder);
 };
 
 // True for a name of our own temporary-file pattern.

@@ -54,6 +54,7 @@ TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)
     EXPECT_EQ(contents("home/pimwick/num_pad.bmp"), "learner's own");
     EXPECT_FALSE(fs::exists("home/pimwick/NUM_PAD.BMP"));
     EXPECT_FALSE(fs::exists("home/pimwick/Num_pad.kmp"));  // shipped nowhere: skipped
+    EXPECT_EQ(files.syncs, 0) << "copies that are made again when cut short are not synced";
 
     std::ofstream("home/pimwick/us_eng.kmp") << "edited";
     EXPECT_EQ(PrepareDataFolder("home/pimwick", {"build/data"}, files).folderError, "");

@@ -15,6 +15,7 @@ public:
     std::function<void(const std::string& path)> beforeOpen;
     int writeFault = 0;  // errno every write fails with; 0 = none
     std::function<void(const std::string& from, const std::string& to)> beforeRename;
+    int syncs = 0;  // files and folders synced
 
 protected:
     int openFile(const std::string& path, int flags, mode_t mode) override
@@ -40,5 +41,10 @@ protected:
         if (beforeRename)
             beforeRename(from, to);
         return Files::renameFile(from, to);
+    }
+    int syncFile(int fd) override
+    {
+        ++syncs;
+        return Files::syncFile(fd);
     }
 };

@@ -193,3 +193,14 @@ TEST(FileReading, TemporaryNamesAreOnlyOurOwnPattern)
     for (const Case& c : cases)
         EXPECT_EQ(IsSaveTemporaryName(c.name), c.ours) << c.name;
 }
+
+TEST(AtomicSave, SyncsTheFileAndItsFolderUnlessTheCopyCanBeMadeAgain)
+{
+    ScopedWorkDirectory dir;
+    FaultyFiles files;
+    ASSERT_EQ(files.save("A.REC", NewBytes), FileError::None);
+    EXPECT_EQ(files.syncs, 2) << "the file, then the folder after the rename";
+    ASSERT_EQ(files.save("B.KMP", NewBytes, Files::Links::Follow, Files::Durability::Remakeable), FileError::None);
+    EXPECT_EQ(files.syncs, 2);
+    EXPECT_EQ(ScopedWorkDirectory::read("B.KMP"), NewBytes);
+}
