@@ -44,10 +44,8 @@ Game::Game(Platform& platform)
       m_challenge(std::make_unique<Challenge>(*this)),
       m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
       m_racing(std::make_unique<RacingGame>(*this)),
-      m_keyMaps(std::make_unique<KeyMaps>(*this)),
-      m_background(std::make_unique<Background>(*this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),
-      m_customBackgrounds(std::make_unique<CustomBackgrounds>(*m_background, platform.files)),
+      m_customBackgrounds(std::make_unique<CustomBackgrounds>()),
       m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
                                       platform.files)),
       m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
@@ -56,6 +54,11 @@ Game::Game(Platform& platform)
       m_analysis(std::make_unique<Analysis>()),
       m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
+      m_keyMaps(std::make_unique<KeyMaps>(keyMap, settings, shell, *m_pictureFonts, *m_customTags, m_renderer->fonts,
+                                          playField, platform.files, platform.prompts, platform.menus, platform.window,
+                                          *this)),
+      m_background(std::make_unique<Background>(playField, keyMap, *m_keyMaps, *m_customTags, *m_keyMapEditor,
+                                                *m_renderer, platform.files, platform.prompts, platform.menus)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {
     BuildBuiltInLayout(keyMap);

@@ -2,7 +2,6 @@
 #include "app/game.h"
 
 #include "app/fixed_names.h"
-#include "app/key_map_editor_commands.h"
 #include "app/play_field_buttons.h"
 #include "keyboard/background.h"
 #include "keyboard/display_options.h"
@@ -47,7 +46,7 @@ void Game::onTimer(TimerId id)
 void Game::onMouseDown(int x, int y)
 {
     if (keyMapEditor().keyMapCreation) {
-        KeyMapEditorMouseDown(*this, x, y);
+        keyMapEditorMouseDown(x, y);
         return;
     }
     std::optional<PlayFieldButton> button = ButtonAt(x, y);
@@ -65,7 +64,7 @@ void Game::onMouseUp(int x, int y) { keyMapEditor().mouseUp(x, y); }
 void Game::onDoubleClick(int x, int y)
 {
     if (shell.gameMode != GameMode::RacingGame)
-        KeyMapEditorDoubleClick(*this, x, y);
+        keyMapEditorDoubleClick(x, y);
 }
 
 namespace {
