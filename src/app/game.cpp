@@ -33,17 +33,25 @@ Game::Game(Platform& platform)
     : m_platform(platform),
       m_recordFiles(std::make_unique<RecordFiles>(platform.files, platform.prompts)),
       m_sound(std::make_unique<Sound>(platform)),
-      m_keySets(std::make_unique<KeySets>(*this)),
       m_lesson(std::make_unique<LessonEngine>(*this)),
-      m_speed(std::make_unique<SpeedOptions>(*this)),
+      m_speed(std::make_unique<SpeedOptions>(options, shell, platform.menus, platform.dialogSet, *this)),
       m_pictureFonts(std::make_unique<PictureFonts>(keyMap, platform.files, platform.menus)),
+      m_keySets(std::make_unique<KeySets>(options, keyMap, random, platform.menus, platform.prompts,
+                                          platform.dialogSet, *m_pictureFonts, *this)),
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
       m_textPractice(std::make_unique<TextPractice>(*this)),
       m_challenge(std::make_unique<Challenge>(*this)),
       m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
-      m_racing(std::make_unique<RacingGame>(*this)),
+      m_racing(std::make_unique<RacingGame>(
+          RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
+          random,
+          [&keySets = *m_keySets](int level) {
+              keySets.buildLevelKeySet(level);
+              return keySets.pool.text();
+          },
+          *m_sound, *m_popups, platform.timers, platform.menus, *this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),
       m_customBackgrounds(std::make_unique<CustomBackgrounds>()),
       m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,

@@ -34,6 +34,7 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
 public:
@@ -139,6 +140,7 @@ public:
 
 private:
     void reactToLessonKey(const KeyOutcome& outcome);
+    void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
     void endGameFlags();
@@ -182,10 +184,10 @@ private:
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
-    std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
-    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer, which draws through it
+    std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer and the key sets, which draw through it
+    std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<PlayFieldRenderer> m_renderer;
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;

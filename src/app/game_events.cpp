@@ -9,9 +9,11 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "practice/challenge.h"
+#include "practice/popups.h"
 #include "practice/text_practice.h"
 #include "racing/racing_game.h"
 #include "records/files.h"
+#include "sound/sound.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
 
@@ -39,7 +41,26 @@ void Game::onTimer(TimerId id)
     case TimerId::Typing: lesson().presentationTick(); break;
     case TimerId::ChallengeCountdown:
     case TimerId::TextPracticeCountdown: textPractice().countdownTick(id); break;
-    case TimerId::Race: racing().racingTick(); break;
+    case TimerId::Race: reactToRaceTick(racing().racingTick()); break;
+    }
+}
+
+// The race tells what its tick decided; the end of a course or of the game follows here.
+void Game::reactToRaceTick(RaceTick outcome)
+{
+    switch (outcome) {
+    case RaceTick::Running: break;
+    case RaceTick::CourseWon: racing().winCourse(); break;
+    case RaceTick::Caught:
+        m_platform.timers.stop(RacingGame::TickTimer);
+        if (sound().soundOn)
+            sound().allNotesOff();
+        popups().showAnnounce(Popups::AnnounceForm::GameOver);
+        repaint();
+        shell.gameRunning = false;
+        shell.lessonOver = true;
+        racing().showCourse();
+        break;
     }
 }
 

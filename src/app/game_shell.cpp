@@ -19,10 +19,6 @@
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
 
-namespace {
-constexpr int RaceTickMs = 50;
-}  // namespace
-
 void Game::fullRedraw()
 {
     if (shell.gameMode == GameMode::RacingGame)
@@ -129,7 +125,7 @@ void Game::togglePause()
         if (shell.gamePaused) {
             shell.gamePaused = false;
             setPauseItemText(PauseItemText);
-            m_platform.timers.start(TimerId::Race, RaceTickMs);
+            m_platform.timers.start(RacingGame::TickTimer, RacingGame::TickMs);
         } else {
             shell.gamePaused = true;
             setPauseItemText(ContinueItemText);

@@ -2,18 +2,19 @@
 #include "racing/racing_game.h"
 
 #include "app/command_ids.h"
-#include "app/game.h"
-#include "keyboard/picture_fonts.h"
+#include "app/game_actions.h"
+#include "app/game_mode.h"
+#include "app/random.h"
+#include "app/typing_options.h"
 #include "platform/menus.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "practice/popups.h"
 #include "sound/sound.h"
-#include "typing/key_sets.h"
-#include "typing/lesson_engine.h"
-#include "typing/play_field_renderer.h"
+#include "typing/lesson_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int MovementEvery = 25;  // hundredths: every fifth tick
@@ -21,109 +22,113 @@ constexpr int StripPasses = 10, StripsPerPass = 15, StripHeight = 3, StripSpacin
 
 }  // namespace
 
+RacingGame::RacingGame(RaceScreen screen, ShellState& shell, LessonState& lesson, TypingOptions& options,
+                       Random& random, LevelCharacters levelCharacters, Sound& sound, Popups& popups, Timers& timers,
+                       Menus& menus, GameActions& actions)
+    : m_screen(screen), m_shell(shell), m_lesson(lesson), m_options(options), m_random(random),
+      m_levelCharacters(std::move(levelCharacters)), m_sound(sound), m_popups(popups), m_timers(timers),
+      m_menus(menus), m_actions(actions)
+{
+}
+
 RaceScene RacingGame::scene()
 {
-    return RaceScene(m_game.window(), m_game.playField, sprites, m_game.pictureFonts(), m_game.renderer().fonts);
+    return RaceScene(m_screen.window.canvas(), m_screen.playField, sprites, m_screen.pictureFonts, m_screen.fonts);
 }
 
 void RacingGame::loadPictures() { sprites.load(); }
 
 void RacingGame::buildCourse()
 {
-    const int level = m_game.lesson().state.currentLevel;
-    KeySets& keySets = m_game.keySets();
-    keySets.buildLevelKeySet(level);
-    std::string characters = keySets.pool.text();
+    const int level = m_lesson.currentLevel;
+    std::string characters = m_levelCharacters(level);
     if (!characters.empty() && characters.back() == ' ')
         characters.pop_back();  // the space every level ends with
     if (characters.empty())
         characters = " ";
     ObstaclePictures pictures;
-    state.course = BuildRaceCourse(level, characters, m_game.random, RaceSprites::PictureCounts, pictures);
+    state.course = BuildRaceCourse(level, characters, m_random, RaceSprites::PictureCounts, pictures);
     sprites.chooseObstacles(pictures);
     state.runner = StartRunner();
     state.rival = StartRival(level);
     if (fairRival) {
-        const uint32_t wpm = m_game.lesson().state.lessonWpm;
+        const uint32_t wpm = m_lesson.lessonWpm;
         if (wpm > 0)
             pace.lastPractice = wpm * 5 / 60.0;  // five characters a word
         if (const std::optional<double> speed = pace.current())
             state.rival.step = PacedRivalStep(state.rival.kind, level, *speed);
     }
     state.level = level;
-    state.bigLevels = level > 10 || m_game.options.selectedLevel > 10;
+    state.bigLevels = level > 10 || m_options.selectedLevel > 10;
 }
 
 void RacingGame::stripTransition()
 {
-    Canvas& window = m_game.window();
+    Canvas& window = m_screen.window.canvas();
     for (int pass = 0; pass < StripPasses; ++pass) {
-        m_game.wait(25);
+        m_actions.wait(25);
         for (int j = 0; j < StripsPerPass; ++j) {
             const int y = pass * StripHeight + StripSpacing * j;
-            window.copyFrom(m_game.playField, 0, y, 640, StripHeight, 0, y);
+            window.copyFrom(m_screen.playField, 0, y, 640, StripHeight, 0, y);
         }
     }
-    m_game.platform().window.flush();
+    m_screen.window.flush();
 }
 
 void RacingGame::enter()
 {
-    LessonState& lesson = m_game.lesson().state;
-    lesson.currentLevel = std::min(m_game.options.selectedLevel, MaxEntryLevel);
-    m_game.sound().selectMelody(lesson.currentLevel);
+    m_lesson.currentLevel = std::min(m_options.selectedLevel, MaxEntryLevel);
+    m_sound.selectMelody(m_lesson.currentLevel);
     state.nothingDrawn = true;
-    m_game.shell.lessonOver = false;
-    lesson.correctCount = 0;
+    m_shell.lessonOver = false;
+    m_lesson.correctCount = 0;
     buildCourse();
     RaceScene s = scene();
     s.drawCourse(state, false);
     state.runnerShown.reset();
     state.rivalShown.reset();
     stripTransition();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);  // all notes off first
-    m_game.repaint();
+    m_popups.showAnnounce(Popups::AnnounceForm::ReadySetGo);  // all notes off first
+    m_actions.repaint();
     state.elapsed = 0;
-    m_game.shell.lessonStarted = true;
-    m_game.shell.gameRunning = true;
-    m_game.platform().timers.start(TickTimer, TickMs);
+    m_shell.lessonStarted = true;
+    m_shell.gameRunning = true;
+    m_timers.start(TickTimer, TickMs);
 }
 
 void RacingGame::leave() { stripTransition(); }
 
 void RacingGame::newGame()
 {
-    LessonState& lesson = m_game.lesson().state;
-    lesson.currentLevel = m_game.options.selectedLevel;
-    m_game.sound().selectMelody(lesson.currentLevel);
+    m_lesson.currentLevel = m_options.selectedLevel;
+    m_sound.selectMelody(m_lesson.currentLevel);
     buildCourse();
     state.nothingDrawn = true;
-    m_game.shell.lessonOver = false;
+    m_shell.lessonOver = false;
     scene().drawCourse(state, true);
-    m_game.shell.gameRunning = true;
-    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
-    m_game.repaint();
-    m_game.shell.lessonStarted = true;
+    m_shell.gameRunning = true;
+    m_popups.showAnnounce(Popups::AnnounceForm::ReadySetGo);
+    m_actions.repaint();
+    m_shell.lessonStarted = true;
     state.elapsed = 0;
     state.runner.knockBackSteps = 0;
-    m_game.platform().timers.start(TickTimer, TickMs);
+    m_timers.start(TickTimer, TickMs);
 }
 
 void RacingGame::togglePause()
 {
-    if (m_game.shell.gamePaused && !state.nothingDrawn)
+    if (m_shell.gamePaused && !state.nothingDrawn)
         scene().drawRival(state);
 }
 
 void RacingGame::startLevel(int n)
 {
-    if (m_game.shell.gameRunning)
+    if (m_shell.gameRunning)
         return;
-    Menus& menus = m_game.platform().menus;
     for (int id = Cmd::RaceLevel1; id <= Cmd::RaceLevel8; ++id)
-        menus.setChecked(id, id == Cmd::RaceLevel1 + n - 1);
-    m_game.options.selectedLevel = n;
-    m_game.lesson().state.currentLevel = n;
+        m_menus.setChecked(id, id == Cmd::RaceLevel1 + n - 1);
+    m_options.selectedLevel = n;
+    m_lesson.currentLevel = n;
     buildCourse();
     state.nothingDrawn = true;
     scene().drawCourse(state, true);
@@ -132,121 +137,104 @@ void RacingGame::startLevel(int n)
 void RacingGame::toggleFairRival()
 {
     fairRival = !fairRival;
-    m_game.platform().menus.setChecked(Cmd::RivalKeepsPace, fairRival);
+    m_menus.setChecked(Cmd::RivalKeepsPace, fairRival);
 }
 
 void RacingGame::fullRedraw()
 {
     RaceScene s = scene();
     s.drawCourse(state, true);
-    s.redrawActors(state, m_game.shell.gamePaused);
+    s.redrawActors(state, m_shell.gamePaused);
 }
 
-void RacingGame::racingTick()
+RaceTick RacingGame::racingTick()
 {
     state.elapsed += 5;
     RaceScene s = scene();
     s.drawClock(state.elapsed);
     if (state.elapsed % MovementEvery != 0)
-        return;
-    if (s.runnerStep(state) == RunnerOutcome::Won) {
-        winCourse();
-        return;
-    }
-    if (s.rivalStep(state) == RivalOutcome::Caught)
-        gameOver();
+        return RaceTick::Running;
+    if (s.runnerStep(state) == RunnerOutcome::Won)
+        return RaceTick::CourseWon;
+    return s.rivalStep(state) == RivalOutcome::Caught ? RaceTick::Caught : RaceTick::Running;
 }
 
 void RacingGame::winCourse()
 {
-    Timers& timers = m_game.platform().timers;
-    timers.stop(TickTimer);
-    LessonState& lesson = m_game.lesson().state;
+    m_timers.stop(TickTimer);
     if (state.elapsed > 0)
-        pace.lastCourse = lesson.correctCount / (state.elapsed / 100.0);
-    m_game.popups().showMessage(RaceWinMessage(lesson.currentLevel));
-    ++lesson.currentLevel;
-    lesson.wrongCount = 0;
-    lesson.correctCount = 0;
-    m_game.sound().selectMelody(lesson.currentLevel);
+        pace.lastCourse = m_lesson.correctCount / (state.elapsed / 100.0);
+    m_popups.showMessage(RaceWinMessage(m_lesson.currentLevel));
+    ++m_lesson.currentLevel;
+    m_lesson.wrongCount = 0;
+    m_lesson.correctCount = 0;
+    m_sound.selectMelody(m_lesson.currentLevel);
     buildCourse();
     scene().drawCourse(state, true);
     state.nothingDrawn = true;
     state.elapsed = 0;
-    timers.start(TickTimer, TickMs);
+    m_timers.start(TickTimer, TickMs);
 }
 
-void RacingGame::gameOver()
-{
-    m_game.platform().timers.stop(TickTimer);
-    if (m_game.sound().soundOn)
-        m_game.sound().allNotesOff();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
-    m_game.repaint();
-    m_game.shell.gameRunning = false;
-    m_game.shell.lessonOver = true;
-    scene().drawCourse(state, true);
-}
+void RacingGame::showCourse() { scene().drawCourse(state, true); }
 
-void RacingGame::judgeRaceKey(uint8_t ch)
+RaceKey RacingGame::judgeRaceKey(uint8_t ch)
 {
-    const ShellState& shell = m_game.shell;
+    const ShellState& shell = m_shell;
     // Keys wait for the race; with every word typed there is none left to read.
     if (shell.gamePaused || shell.lessonOver || !shell.gameRunning || state.course.allTyped())
-        return;
+        return RaceKey::Ignored;
     const Obstacle& o = state.course.currentObstacle();
     const int column = state.course.column;
     if (column < int(o.word.size()) && ch == uint8_t(o.word[size_t(column)]))
-        acceptKey(ch);
-    else
-        rejectKey();
+        return acceptKey();
+    return rejectKey();
 }
 
-void RacingGame::acceptKey(uint8_t)
+RaceKey RacingGame::acceptKey()
 {
     ++state.course.column;
     scene().drawTypedPart(state);
-    LessonState& lesson = m_game.lesson().state;
-    Sound& sound = m_game.sound();
-    if (sound.soundOn && sound.melodyLength() > 0)
-        sound.playMelodyNote(lesson.correctCount % sound.melodyLength());
-    ++lesson.correctCount;
-    if (state.course.column == int(state.course.currentObstacle().word.size()))
-        completeWord();
+    if (m_sound.soundOn && m_sound.melodyLength() > 0)
+        m_sound.playMelodyNote(m_lesson.correctCount % m_sound.melodyLength());
+    ++m_lesson.correctCount;
+    if (state.course.column < int(state.course.currentObstacle().word.size()))
+        return RaceKey::Typed;
+    completeWord();
+    return RaceKey::WordTyped;
 }
 
-void RacingGame::rejectKey()
+RaceKey RacingGame::rejectKey()
 {
-    Sound& sound = m_game.sound();
     switch (state.course.currentObstacle().kind) {
     case ObstacleKind::Rock:
-        if (sound.soundOn)
-            sound.errorSound();
+        if (m_sound.soundOn)
+            m_sound.errorSound();
         break;
     case ObstacleKind::Log:
         state.course.column = 0;
-        if (sound.soundOn)
-            sound.logSound();
+        if (m_sound.soundOn)
+            m_sound.logSound();
         scene().drawWordAgain(state);
         break;
     case ObstacleKind::Tyres:
         state.course.column = 0;
-        if (sound.soundOn)
-            sound.tyresSound();
+        if (m_sound.soundOn)
+            m_sound.tyresSound();
         scene().drawWordAgain(state);
         break;
     }
+    return RaceKey::Rejected;
 }
 
 void RacingGame::completeWord()
 {
-    Timers& timers = m_game.platform().timers;
     RaceCourse& c = state.course;
     scene().liftObstacle(state, c.current);
-    timers.stop(TickTimer);
+    m_timers.stop(TickTimer);
     ++c.current;
     state.runner.blocked = false;
     c.column = 0;
     c.targetRow = c.current < 6 ? 1 : c.current < 12 ? 2 : 3;
-    timers.start(TickTimer, TickMs);
+    m_timers.start(TickTimer, TickMs);
 }

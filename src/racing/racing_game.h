@@ -6,9 +6,46 @@
 #include "racing/race_sprites.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-class Game;
+class GameActions;
+class Menus;
+class PictureFonts;
+class Popups;
+class Random;
+class Sound;
+class Window;
+struct LessonState;
+struct PlayFieldFonts;
+struct ShellState;
+struct TypingOptions;
+
+// Where the race draws, and with which fonts.
+struct RaceScreen {
+    Window& window;  // its canvas shows the runner, the rival, the clock and the words
+    Canvas& playField;
+    PictureFonts& pictureFonts;
+    const PlayFieldFonts& fonts;
+};
+
+// The characters of a level's key set as the lesson's key sets build it (into their pool).
+using LevelCharacters = std::function<std::string(int level)>;
+
+// What a typed key did to the race.
+enum class RaceKey : uint8_t {
+    Ignored,    // no race running, paused or over, or every word typed
+    Typed,      // the next character of the current word
+    WordTyped,  // the last character of the current word: its obstacle is lifted
+    Rejected,   // not the next character: the obstacle answers as its kind does
+};
+
+// What a tick of the race clock decided, for the game to react to.
+enum class RaceTick : uint8_t {
+    Running,    // the clock, and perhaps the actors, moved on
+    CourseWon,  // the runner crossed the line: the next level's course follows
+    Caught,     // the rival caught the runner: the game is over
+};
 
 class RacingGame {
 public:
@@ -16,14 +53,20 @@ public:
     static constexpr int TickMs = 50;
     static constexpr int MaxEntryLevel = 8;
 
-    explicit RacingGame(Game& game) : m_game(game) {}
+    RacingGame(RaceScreen screen, ShellState& shell, LessonState& lesson, TypingOptions& options, Random& random,
+               LevelCharacters levelCharacters, Sound& sound, Popups& popups, Timers& timers, Menus& menus,
+               GameActions& actions);
     void loadPictures();  // at window creation
     void enter();
     void leave();
     void newGame();
     void togglePause();
-    void racingTick();
-    void judgeRaceKey(uint8_t ch);
+    RaceTick racingTick();
+    RaceKey judgeRaceKey(uint8_t ch);
+    // The race's parts of the reactions to a tick: the next course after a won
+    // one, and the whole course shown again once the game is over.
+    void winCourse();
+    void showCourse();
     void startLevel(int n);
     void fullRedraw();
     // "Rival Keeps My Pace": courses built from now on pace the rival by the learner.
@@ -38,11 +81,19 @@ private:
     RaceScene scene();
     void buildCourse();
     void stripTransition();
-    void acceptKey(uint8_t ch);
-    void rejectKey();
+    RaceKey acceptKey();
+    RaceKey rejectKey();
     void completeWord();
-    void winCourse();
-    void gameOver();
 
-    Game& m_game;
+    RaceScreen m_screen;
+    ShellState& m_shell;
+    LessonState& m_lesson;
+    TypingOptions& m_options;
+    Random& m_random;
+    LevelCharacters m_levelCharacters;
+    Sound& m_sound;
+    Popups& m_popups;
+    Timers& m_timers;
+    Menus& m_menus;
+    GameActions& m_actions;
 };

@@ -3,7 +3,7 @@
 
 #include "platform/prompts.h"
 #include "records/files.h"
-#include "records/history.h"
+#include "records/message_text.h"
 #include "records/history_print.h"
 
 void ClassHistoryFlow::save(const std::string& path, const std::string& contents)

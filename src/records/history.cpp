@@ -4,19 +4,12 @@
 #include "platform/prompts.h"
 #include "records/class_history_flow.h"
 #include "records/history_file.h"
+#include "records/message_text.h"
 #include "records/plain_names.h"
 #include "records/damaged_files.h"
 #include "records/record_files.h"
 #include "records/user_messages.h"
 #include "records/user_record.h"
-
-std::string WithName(const char* message, const std::string& name)
-{
-    std::string text = message;
-    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + name.size()))
-        text.replace(at, 2, name);
-    return text;
-}
 
 void History::show(const std::string& text) { m_prompts.message(text, PromptIcon::Exclamation); }
 

@@ -63,6 +63,3 @@ inline constexpr char DamagedAppend[] =
 inline constexpr char DamagedNotKept[] =
     "The practice history file %s could not be kept as %s.bad. It is left as it is and this game is not recorded.";
 }  // namespace HistoryText
-
-// A message with every %s replaced by the text.
-std::string WithName(const char* message, const std::string& name);

@@ -2,8 +2,10 @@
 #include "typing/key_sets.h"
 
 #include "app/command_ids.h"
-#include "app/game.h"
+#include "app/game_actions.h"
+#include "app/random.h"
 #include "app/settings_record.h"
+#include "app/typing_options.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/dialog_set.h"
@@ -68,46 +70,46 @@ bool BuildLevelKeys(const KeyboardLayoutMap& map, int level, KeyPool& pool)
 
 void KeySets::buildLevelKeySet(int level)
 {
-    if (m_game.options.keySetSource != KeySetSource::Predefined)
+    if (m_options.keySetSource != KeySetSource::Predefined)
         return;
-    BuildLevelKeys(m_game.keyMap, level, pool);
+    BuildLevelKeys(m_keyMap, level, pool);
 }
 
 void KeySets::selectLevel(int n)
 {
     if (n < 1 || n > LevelTable::LevelCount)
         return;
-    m_game.leaveSpecialModes();
-    m_game.clearKeySetChecks();
-    m_game.platform().menus.setChecked(Cmd::Level1 + n - 1, true);
-    m_game.options.selectedLevel = n;
-    m_game.saveSettings();
-    m_game.options.keySetSource = KeySetSource::Predefined;
+    m_actions.leaveSpecialModes();
+    m_actions.clearKeySetChecks();
+    m_menus.setChecked(Cmd::Level1 + n - 1, true);
+    m_options.selectedLevel = n;
+    m_actions.saveSettings();
+    m_options.keySetSource = KeySetSource::Predefined;
 }
 
 void KeySets::defineUserKeySet()
 {
-    m_game.leaveSpecialModes();
-    PictureFonts& fonts = m_game.pictureFonts();
-    auto result = m_game.platform().dialogSet.get<UserKeySetPort>().ask(fonts.pictureFontActive ? &fonts : nullptr);
+    m_actions.leaveSpecialModes();
+    const PictureFonts* glyphs = m_pictureFonts.pictureFontActive ? &m_pictureFonts : nullptr;
+    auto result = m_dialogs.get<UserKeySetPort>().ask(glyphs);
     if (!result)
         return;
     // A lesson needs at least one key: an empty set is refused and the old one stays.
     if (result->keys.empty() || result->keys[0] == '\0') {
-        m_game.platform().prompts.message(EmptySetMessage, PromptIcon::Exclamation);
+        m_prompts.message(EmptySetMessage, PromptIcon::Exclamation);
         return;
     }
-    m_game.clearKeySetChecks();
-    m_game.platform().menus.setChecked(Cmd::UserKeySet, true);
-    m_game.options.selectedLevel = 1;
+    m_actions.clearKeySetChecks();
+    m_menus.setChecked(Cmd::UserKeySet, true);
+    m_options.selectedLevel = 1;
     pool.setText(result->keys);
-    m_game.options.keySetSource = KeySetSource::UserDefined;
+    m_options.keySetSource = KeySetSource::UserDefined;
 }
 
 void KeySets::refillForLesson()
 {
     pool.poolSize = pool.remaining = uint8_t(pool.length());
-    if (m_game.options.keySetSource == KeySetSource::UserDefined)
+    if (m_options.keySetSource == KeySetSource::UserDefined)
         pool.save();
 }
 
@@ -118,7 +120,7 @@ uint8_t KeySets::drawNextKey()
     if (pool.remaining == 0)
         return ' ';
     const int remaining = pool.remaining;
-    int d = remaining * m_game.random.next() / 32767;
+    int d = remaining * m_random.next() / 32767;
     if (d >= remaining)
         d = remaining - 1;
     uint8_t c = pool.keys[size_t(d)];
@@ -131,13 +133,13 @@ uint8_t KeySets::drawNextKey()
 
 void KeySets::applySettings(const SettingsRecord& record)
 {
-    m_game.clearKeySetChecks();
+    m_actions.clearKeySetChecks();
     bool levelValid = record.selectedLevel >= 1 && record.selectedLevel <= 18;
-    m_game.options.selectedLevel = levelValid ? record.selectedLevel : 1;
-    m_game.platform().menus.setChecked(Cmd::Level1 + m_game.options.selectedLevel - 1, true);
+    m_options.selectedLevel = levelValid ? record.selectedLevel : 1;
+    m_menus.setChecked(Cmd::Level1 + m_options.selectedLevel - 1, true);
 }
 
 void KeySets::storeSettings(SettingsRecord& record) const
 {
-    record.selectedLevel = int16_t(m_game.options.selectedLevel);  // its low 16 bits
+    record.selectedLevel = int16_t(m_options.selectedLevel);  // its low 16 bits
 }

@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
-class Game;
+class DialogSet;
+class GameActions;
+class Menus;
+class PictureFonts;
+class Prompts;
+class Random;
 struct KeyboardLayoutMap;
 struct SettingsRecord;
+struct TypingOptions;
 
 // A NUL-terminated set of at most 255 characters and its draw state.
 struct KeyPool {
@@ -32,7 +38,13 @@ bool BuildLevelKeys(const KeyboardLayoutMap& map, int level, KeyPool& pool);
 
 class KeySets {
 public:
-    explicit KeySets(Game& game) : m_game(game) {}
+    // The picture font, when active, shows the user-defined set's dialog in its glyphs.
+    KeySets(TypingOptions& options, const KeyboardLayoutMap& keyMap, Random& random, Menus& menus, Prompts& prompts,
+            const DialogSet& dialogs, const PictureFonts& pictureFonts, GameActions& actions)
+        : m_options(options), m_keyMap(keyMap), m_random(random), m_menus(menus), m_prompts(prompts),
+          m_dialogs(dialogs), m_pictureFonts(pictureFonts), m_actions(actions)
+    {
+    }
     void buildLevelKeySet(int level);
     void selectLevel(int n);
     void defineUserKeySet();
@@ -46,5 +58,12 @@ public:
     KeyPool pool;
 
 private:
-    Game& m_game;
+    TypingOptions& m_options;
+    const KeyboardLayoutMap& m_keyMap;
+    Random& m_random;
+    Menus& m_menus;
+    Prompts& m_prompts;
+    const DialogSet& m_dialogs;
+    const PictureFonts& m_pictureFonts;
+    GameActions& m_actions;
 };

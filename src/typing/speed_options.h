@@ -4,12 +4,20 @@
 
 #include <cstdint>
 
-class Game;
+class DialogSet;
+class GameActions;
+class Menus;
 struct SettingsRecord;
+struct ShellState;
+struct TypingOptions;
 
 class SpeedOptions {
 public:
-    explicit SpeedOptions(Game& game) : m_game(game) {}
+    SpeedOptions(TypingOptions& options, const ShellState& shell, Menus& menus, const DialogSet& dialogs,
+                 GameActions& actions)
+        : m_options(options), m_shell(shell), m_menus(menus), m_dialogs(dialogs), m_actions(actions)
+    {
+    }
     // Speed 32775-32781, difficulty 32803-32805 and "Show hand" 32806.
     void onCommand(int id);
     // Its part of the settings record: speed, difficulty and the hand hints,
@@ -22,5 +30,9 @@ private:
     void chooseDifficulty(int id);
     void toggleShowHand();
 
-    Game& m_game;
+    TypingOptions& m_options;
+    const ShellState& m_shell;
+    Menus& m_menus;
+    const DialogSet& m_dialogs;
+    GameActions& m_actions;
 };

@@ -330,3 +330,56 @@ TEST(RacingGame, AWonWordLiftsItsObstacleInTheFieldAndOnTheWindow)
     EXPECT_EQ(f.leftoverPixels(), 0);
 }
 }  // namespace
+
+namespace {
+// The race's own verdicts, before the game reacts to them.
+TEST(RacingGame, EachKeyTellsWhatItDidToTheRace)
+{
+    RaceFixture f;
+    f.enter();
+    const std::string word = f.course.currentObstacle().word;
+    ASSERT_GE(word.size(), 2u);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(word[0])), RaceKey::Typed);
+    EXPECT_EQ(f.racing.judgeRaceKey(f.wrongKey()), RaceKey::Rejected);
+    for (char c : word.substr(size_t(f.course.column), word.size() - size_t(f.course.column) - 1))
+        EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(c)), RaceKey::Typed);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(word.back())), RaceKey::WordTyped);
+    EXPECT_EQ(f.course.current, 1);
+
+    f.game.onCommand(Cmd::Pause);
+    EXPECT_EQ(f.racing.judgeRaceKey(uint8_t(f.course.currentObstacle().word[0])), RaceKey::Ignored);
+    EXPECT_EQ(f.course.column, 0);
+    f.game.onCommand(Cmd::Pause);
+    f.typeWordsUpTo(RaceCourse::ObstacleCount);
+    EXPECT_EQ(f.racing.judgeRaceKey('f'), RaceKey::Ignored);  // every word typed
+    RaceFixture stopped;
+    stopped.enter();
+    stopped.game.onCommand(Cmd::Abort);
+    EXPECT_EQ(stopped.racing.judgeRaceKey(uint8_t(stopped.course.currentObstacle().word[0])), RaceKey::Ignored);
+}
+
+TEST(RacingGame, ATickTellsAWonCourseOrACatchAndLeavesTheEndingToTheGame)
+{
+    const struct {
+        const char* name;
+        bool typing;
+        RaceTick ending;
+    } cases[] = {{"typing every word", true, RaceTick::CourseWon}, {"typing nothing", false, RaceTick::Caught}};
+    for (const auto& c : cases) {
+        RaceFixture f;
+        f.enter();
+        RaceTick last = RaceTick::Running;
+        for (int ticks = 0; last == RaceTick::Running && ticks < 10000; ++ticks) {
+            if (c.typing && f.runner.blocked && !f.course.allTyped())
+                f.typeWord();
+            f.fp.clock.advance(RacingGame::TickMs);
+            last = f.racing.racingTick();
+        }
+        EXPECT_EQ(last, c.ending) << c.name;
+        EXPECT_EQ(f.state.elapsed % 25, 0) << c.name;  // only a movement step decides
+        EXPECT_TRUE(f.racing_running()) << c.name;
+        EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race)) << c.name;
+        EXPECT_EQ(f.state.level, 1) << c.name;
+    }
+}
+}  // namespace
