@@ -84,7 +84,7 @@ void BM_JudgeTextKey(benchmark::State& state)
         }
         const uint8_t next = uint8_t(run.currentLine()[size_t(run.column)]);
         state.ResumeTiming();
-        practice.judgeTextKey(next);
+        benchmark::DoNotOptimize(practice.judgeTextKey(next));
     }
 }
 BENCHMARK(BM_JudgeTextKey)->Unit(benchmark::kMicrosecond);

@@ -41,8 +41,13 @@ Game::Game(Platform& platform)
       m_renderer(std::make_unique<PlayFieldRenderer>(
           PlayFieldSources{shell, m_lesson->state, keyMap, options, settings, playField}, *m_pictureFonts,
           platform.window, platform.clock)),
-      m_textPractice(std::make_unique<TextPractice>(*this)),
-      m_challenge(std::make_unique<Challenge>(*this)),
+      m_analysis(std::make_unique<Analysis>()),
+      m_textPractice(std::make_unique<TextPractice>(shell, m_lesson->state, *m_analysis, platform.window.canvas(),
+                                                    *m_pictureFonts, *m_renderer, *m_sound, platform.prompts,
+                                                    platform.files, platform.timers, *this)),
+      m_challenge(std::make_unique<Challenge>(m_lesson->state, shell, options, m_keySets->pool, random,
+                                              m_textPractice->countdown, platform.timers, platform.window.canvas(),
+                                              *m_renderer, *m_sound, *this)),
       m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
       m_racing(std::make_unique<RacingGame>(
           RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
@@ -59,7 +64,6 @@ Game::Game(Platform& platform)
       m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
                                           platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files,
                                           platform.printer)),
-      m_analysis(std::make_unique<Analysis>()),
       m_highScores(std::make_unique<HighScores>(settings.highScores, platform.clock, platform.dialogSet)),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
       m_keyMaps(std::make_unique<KeyMaps>(keyMap, settings, shell, *m_pictureFonts, *m_customTags, m_renderer->fonts,

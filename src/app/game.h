@@ -34,6 +34,9 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+enum class ChallengeKeyOutcome : uint8_t;
+enum class PracticeKeyOutcome : uint8_t;
+enum class CountdownOutcome : uint8_t;
 enum class RaceTick : uint8_t;
 
 class Game : public WindowEvents, public GameActions {
@@ -140,6 +143,11 @@ public:
 
 private:
     void reactToLessonKey(const KeyOutcome& outcome);
+    // The ends of the bonus challenge and of a text practice: the timers, the
+    // mode, then the next level or the report.
+    void reactToChallengeKey(ChallengeKeyOutcome outcome);
+    void reactToPracticeKey(PracticeKeyOutcome outcome);
+    void reactToCountdown(CountdownOutcome outcome);
     void reactToRaceTick(RaceTick outcome);
     // The typing screen's repaint: lives, buttons, a running practice's page, the board.
     void redrawTypingScreen(Canvas& dc);
@@ -189,6 +197,7 @@ private:
     std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer and the key sets, which draw through it
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<PlayFieldRenderer> m_renderer;
+    std::unique_ptr<Analysis> m_analysis;  // before the text practice, which logs in it
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;
     std::unique_ptr<Popups> m_popups;
@@ -197,7 +206,6 @@ private:
     std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
     std::unique_ptr<Users> m_users;
     std::unique_ptr<History> m_history;
-    std::unique_ptr<Analysis> m_analysis;
     std::unique_ptr<HighScores> m_highScores;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again

@@ -26,8 +26,8 @@ void Game::onChar(uint8_t ch)
         return;
     switch (shell.gameMode) {
     case GameMode::TypingClass: onLessonKey(ch); break;
-    case GameMode::SpeedChallenge: challenge().judgeChallengeKey(ch); break;
-    case GameMode::TextPractice: textPractice().judgeTextKey(ch); break;
+    case GameMode::SpeedChallenge: reactToChallengeKey(challenge().judgeChallengeKey(ch)); break;
+    case GameMode::TextPractice: reactToPracticeKey(textPractice().judgeTextKey(ch)); break;
     case GameMode::RacingGame:
         if (!shell.lessonOver && !shell.gamePaused)
             racing().judgeRaceKey(ch);
@@ -40,7 +40,7 @@ void Game::onTimer(TimerId id)
     switch (id) {
     case TimerId::Typing: lesson().presentationTick(); break;
     case TimerId::ChallengeCountdown:
-    case TimerId::TextPracticeCountdown: textPractice().countdownTick(id); break;
+    case TimerId::TextPracticeCountdown: reactToCountdown(textPractice().countdownTick(id)); break;
     case TimerId::Race: reactToRaceTick(racing().racingTick()); break;
     }
 }

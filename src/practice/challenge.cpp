@@ -1,13 +1,15 @@
 // The timed bonus challenge: a row of 33 characters against the clock.
 #include "practice/challenge.h"
 
-#include "app/game.h"
+#include "app/game_actions.h"
+#include "app/game_mode.h"
+#include "app/random.h"
+#include "app/typing_options.h"
 #include "platform/timers.h"
-#include "practice/text_practice.h"
 #include "sound/sound.h"
 #include "typing/difficulty.h"
 #include "typing/key_sets.h"
-#include "typing/lesson_engine.h"
+#include "typing/lesson_state.h"
 #include "typing/play_field_renderer.h"
 
 #include <string>
@@ -26,57 +28,53 @@ std::string_view oneChar(const uint8_t& c) { return {reinterpret_cast<const char
 
 void Challenge::startChallenge()
 {
-    LessonState& lesson = m_game.lesson().state;
-    m_game.sound().challengeFanfare();
-    m_game.platform().timers.stop(TimerId::Typing);
-    lesson.scoreAtLevelStart = lesson.score;
+    m_sound.challengeFanfare();
+    m_timers.stop(TimerId::Typing);
+    m_lesson.scoreAtLevelStart = m_lesson.score;
 
-    Canvas& dc = m_game.window();
     // The last lesson key's hand would be cut by the fills and stay half drawn.
-    m_game.renderer().eraseTargetHints(dc, uint8_t(lesson.target));
+    m_renderer.eraseTargetHints(m_window, uint8_t(m_lesson.target));
     // Inside the lives strip's frame, which the picture draws around it.
-    dc.fillRect(PlayFieldGeometry::LivesStrip, Colours::Black);
-    dc.fillRect({430, 408, 595, 437}, Colours::Black);
+    m_window.fillRect(PlayFieldGeometry::LivesStrip, Colours::Black);
+    m_window.fillRect({430, 408, 595, 437}, Colours::Black);
 
-    KeyPool& pool = m_game.keySets().pool;
-    pool.save();
+    m_pool.save();
     column = 0;
-    lesson.bonusChallenge = true;
-    m_game.shell.gameMode = GameMode::SpeedChallenge;
-    m_game.shell.screenMode = GameMode::SpeedChallenge;
+    m_lesson.bonusChallenge = true;
+    m_shell.gameMode = GameMode::SpeedChallenge;
+    m_shell.screenMode = GameMode::SpeedChallenge;
 
     std::string chars;
-    for (int i = 0; i < pool.length(); ++i)
-        if (pool.keys[size_t(i)] != ' ')
-            chars.push_back(char(pool.keys[size_t(i)]));
+    for (int i = 0; i < m_pool.length(); ++i)
+        if (m_pool.keys[size_t(i)] != ' ')
+            chars.push_back(char(m_pool.keys[size_t(i)]));
     if (chars.empty())  // a set of spaces only: the row is spaces too
         chars = " ";
-    const int oldLength = pool.length();
+    const int oldLength = m_pool.length();
     for (int i = 0; i < RowLength; ++i)
-        pool.keys[size_t(i)] = uint8_t(chars[size_t(m_game.random.next() * int(chars.size()) / 32768)]);
-    for (int8_t position : RulesFor(m_game.options.difficulty).challengeSpaces)
+        m_pool.keys[size_t(i)] = uint8_t(chars[size_t(m_random.next() * int(chars.size()) / 32768)]);
+    for (int8_t position : RulesFor(m_options.difficulty).challengeSpaces)
         if (position >= 0)
-            pool.keys[size_t(position)] = ' ';
+            m_pool.keys[size_t(position)] = ' ';
     if (oldLength < RowLength)
-        pool.keys[RowLength] = 0;
+        m_pool.keys[RowLength] = 0;
 
     drawRow();
     drawLabels();
-    m_game.shell.gameRunning = true;
-    m_game.textPractice().countdown = 300;
+    m_shell.gameRunning = true;
+    m_countdown = 300;
 }
 
 void Challenge::drawRow()
 {
-    Canvas& dc = m_game.window();
-    PlayFieldRenderer& r = m_game.renderer();
+    Canvas& dc = m_window;
+    PlayFieldRenderer& r = m_renderer;
     dc.setBackgroundColour(Colours::Black);
     dc.setBackgroundMode(BackgroundMode::Opaque);
     r.selectTypingFont(dc, 18);
     dc.setTextColour(Colours::Green);
-    const KeyPool& pool = m_game.keySets().pool;
     for (int i = 0; i < RowLength; ++i)
-        r.drawPictureText(dc, oneChar(pool.keys[size_t(i)]), characterCell(i), Centred);
+        r.drawPictureText(dc, oneChar(m_pool.keys[size_t(i)]), characterCell(i), Centred);
     dc.setTextColour(Colours::Red);
     dc.drawText("-", dashCell(0), Centred);  // marks and prompt stay in the font
     // Over the black strip without a background of its own, which would reach
@@ -88,8 +86,7 @@ void Challenge::drawRow()
 
 void Challenge::drawLabels()
 {
-    Canvas& dc = m_game.window();
-    PlayFieldRenderer& r = m_game.renderer();
+    Canvas& dc = m_window;
     const Rect time = PlayFieldGeometry::statusRect(StatusBox::B);
     const Rect accuracy = PlayFieldGeometry::statusRect(StatusBox::A);
     dc.fillRect(time, Colours::Black);
@@ -97,32 +94,34 @@ void Challenge::drawLabels()
     dc.setTextColour(Colours::Yellow);
     dc.setBackgroundColour(Colours::Black);
     dc.setBackgroundMode(BackgroundMode::Opaque);
-    r.selectTypingFont(dc, 24);
+    m_renderer.selectTypingFont(dc, 24);
     dc.drawText("Time", {time.left, time.top - 2, time.right, time.bottom}, LeftAligned);
     dc.drawText("Accuracy", {accuracy.left, accuracy.top - 2, accuracy.right, accuracy.bottom}, LeftAligned);
 }
 
-void Challenge::judgeChallengeKey(uint8_t ch)
+ChallengeKeyOutcome Challenge::judgeChallengeKey(uint8_t ch)
 {
     if (column == 0) {
-        m_game.textPractice().countdown = 300;
-        m_game.platform().timers.start(TimerId::ChallengeCountdown, 1000);
+        m_countdown = 300;
+        m_timers.start(TimerId::ChallengeCountdown, 1000);
     }
-    Canvas& dc = m_game.window();
+    Canvas& dc = m_window;
     dc.setBackgroundColour(Colours::Black);
-    m_game.renderer().selectTypingFont(dc, 18);
-    if (column < RowLength && ch == m_game.keySets().pool.keys[size_t(column)])
+    m_renderer.selectTypingFont(dc, 18);
+    const bool accepted = column < RowLength && ch == m_pool.keys[size_t(column)];
+    if (accepted)
         acceptKey(ch);
     else
         rejectKey(ch);
     if (column == RowLength)
-        finish();
+        return ChallengeKeyOutcome::RowComplete;
+    return accepted ? ChallengeKeyOutcome::Accepted : ChallengeKeyOutcome::Rejected;
 }
 
 void Challenge::acceptKey(uint8_t ch)
 {
-    Canvas& dc = m_game.window();
-    PlayFieldRenderer& r = m_game.renderer();
+    Canvas& dc = m_window;
+    PlayFieldRenderer& r = m_renderer;
     dc.fillRect(markCell(column), Colours::Black);
     dc.setTextColour(Colours::Black);  // black on black: the typed character vanishes
     r.drawPictureText(dc, oneChar(ch), characterCell(column), Centred);
@@ -132,39 +131,32 @@ void Challenge::acceptKey(uint8_t ch)
         dc.drawText("-", dashCell(column + 1), Centred);
     }
     ++column;
-    LessonState& lesson = m_game.lesson().state;
-    if (lesson.mascotWrong) {
+    if (m_lesson.mascotWrong) {
         r.showMascot(dc, MascotPose::Normal);
-        lesson.mascotWrong = false;
+        m_lesson.mascotWrong = false;
     }
 }
 
 void Challenge::rejectKey(uint8_t ch)
 {
-    Canvas& dc = m_game.window();
-    m_game.sound().errorSound();
-    m_game.renderer().showMascot(dc, MascotPose::Wrong);
-    m_game.lesson().state.mascotWrong = true;
+    Canvas& dc = m_window;
+    m_sound.errorSound();
+    m_renderer.showMascot(dc, MascotPose::Wrong);
+    m_lesson.mascotWrong = true;
     if (column < RowLength - 1) {
         dc.fillRect(markCell(column), Colours::Black);
         dc.setTextColour(Colours::Red);
-        m_game.renderer().drawPictureText(dc, oneChar(ch), markCell(column), Centred);
+        m_renderer.drawPictureText(dc, oneChar(ch), markCell(column), Centred);
     }
 }
 
-void Challenge::finish()
+void Challenge::countUpBonus()
 {
-    m_game.platform().timers.stop(TimerId::ChallengeCountdown);
-    m_game.shell.screenMode = GameMode::TypingClass;
-    LessonState& lesson = m_game.lesson().state;
-    lesson.score += 5 * (m_game.textPractice().countdown / 20);
-    m_game.repaint();
-    for (int32_t shown = lesson.scoreAtLevelStart; shown <= lesson.score; shown += 5) {
-        m_game.renderer().showStatusValue(m_game.window(), StatusBox::D, shown);
-        m_game.wait(50);
+    m_lesson.score += 5 * (m_countdown / 20);
+    m_actions.repaint();
+    for (int32_t shown = m_lesson.scoreAtLevelStart; shown <= m_lesson.score; shown += 5) {
+        m_renderer.showStatusValue(m_window, StatusBox::D, shown);
+        m_actions.wait(50);
     }
-    lesson.scoreAtLevelStart = lesson.score;
-    m_game.lesson().levelTransition();
+    m_lesson.scoreAtLevelStart = m_lesson.score;
 }
-
-void Challenge::endByCountdown() { m_game.lesson().levelTransition(); }

@@ -1,17 +1,17 @@
 // Copy-typing of text files and built-in passages against a 300-second countdown.
 #include "practice/text_practice.h"
 
-#include "app/game.h"
+#include "app/game_actions.h"
+#include "app/game_mode.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/prompts.h"
 #include "platform/timers.h"
 #include "practice/built_in_passages.h"
-#include "practice/challenge.h"
 #include "practice/practice_file.h"
 #include "practice/practice_page.h"
 #include "records/analysis.h"
 #include "sound/sound.h"
-#include "typing/lesson_engine.h"
+#include "typing/lesson_state.h"
 #include "typing/play_field_renderer.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ constexpr char PassageRefusal[] = "Sorry! The function is not designed to be use
 constexpr char TextFilter[] = "Text Files (*.txt)|*.txt|All Files (*.*)|*.* ||";
 }  // namespace
 
-PracticePage TextPractice::page() { return PracticePage(m_game.pictureFonts(), m_game.renderer().fonts); }
+PracticePage TextPractice::page() { return PracticePage(m_pictureFonts, m_renderer.fonts); }
 
 void TextPractice::buildBuiltInPassages() { run.text = PracticeText{}; }
 
@@ -32,9 +32,9 @@ void TextPractice::resetPassageCounters() { run.nextPassage = 0; }
 
 LayoutRules TextPractice::layoutRules()
 {
-    Canvas& dc = m_game.window();
-    PictureFonts& pf = m_game.pictureFonts();
-    dc.selectFont(m_game.renderer().fonts.text);
+    Canvas& dc = m_window;
+    PictureFonts& pf = m_pictureFonts;
+    dc.selectFont(m_renderer.fonts.text);
     pf.buildCharWidthTable(dc);
     LayoutRules rules;
     for (int c = 0; c < 256; ++c)
@@ -46,103 +46,97 @@ std::vector<std::string> TextPractice::layOut(std::string_view text) { return La
 
 void TextPractice::show(const PracticeText& text)
 {
-    page().showLines(m_game.window(), text, 0, PracticeText::LinesPerPage);
+    page().showLines(m_window, text, 0, PracticeText::LinesPerPage);
 }
 
 void TextPractice::openTextFile()
 {
-    if (m_game.shell.gameRunning)
-        m_game.abortGame();
-    m_game.repaint();
-    Prompts& prompts = m_game.platform().prompts;
-    if (m_game.pictureFonts().pictureFontActive)
-        prompts.message(PictureFontNotice);
+    if (m_shell.gameRunning)
+        m_actions.abortGame();
+    m_actions.repaint();
+    if (m_pictureFonts.pictureFontActive)
+        m_prompts.message(PictureFontNotice);
     FileDialogOptions options;
     options.filter = TextFilter;
-    options.initialDirectory = m_game.shell.programDirectory;
+    options.initialDirectory = m_shell.programDirectory;
     options.showReadOnlyBox = false;
-    const std::optional<std::string> path = prompts.openFile(options);
+    const std::optional<std::string> path = m_prompts.openFile(options);
     if (!path)
         return;
-    const PracticeFileText file = ReadPracticeFile(m_game.platform().files, *path);
+    const PracticeFileText file = ReadPracticeFile(m_files, *path);
     if (!file.ok()) {  // the old text and mode stay
-        prompts.message(file.error, PromptIcon::Exclamation);
+        m_prompts.message(file.error, PromptIcon::Exclamation);
         return;
     }
-    m_game.analysis().log.clear();
+    m_analysis.log.clear();
     run.text.lines = layOut(file.text);
     run.text.fromFile = true;
     show(run.text);
     run.typed.clear();
-    m_game.shell.gameMode = GameMode::TextPractice;
-    m_game.shell.screenMode = GameMode::TextPractice;
+    m_shell.gameMode = GameMode::TextPractice;
+    m_shell.screenMode = GameMode::TextPractice;
     startPractice();
 }
 
 void TextPractice::startBuiltInPassage()
 {
-    if (m_game.shell.gameRunning)
-        m_game.abortGame();
-    if (m_game.pictureFonts().pictureFontActive) {
-        m_game.platform().prompts.message(PassageRefusal);
+    if (m_shell.gameRunning)
+        m_actions.abortGame();
+    if (m_pictureFonts.pictureFontActive) {
+        m_prompts.message(PassageRefusal);
         return;
     }
-    m_game.repaint();
+    m_actions.repaint();
     run.text.fromFile = false;
-    m_game.analysis().log.clear();
+    m_analysis.log.clear();
     run.text.lines.assign(PracticeText::LinesPerPage, {});
     for (int row = 0; row < BuiltInPassages::LinesEach; ++row)
         run.text.lines[size_t(row)] = std::string(BuiltInPassages::line(run.nextPassage, row));
     show(run.text);
     run.nextPassage = (run.nextPassage + 1) % BuiltInPassages::Count;
-    m_game.shell.gameMode = GameMode::TextPractice;
-    m_game.shell.screenMode = GameMode::TextPractice;
+    m_shell.gameMode = GameMode::TextPractice;
+    m_shell.screenMode = GameMode::TextPractice;
     startPractice();
 }
 
 void TextPractice::startPractice()
 {
-    ShellState& shell = m_game.shell;
-    if (shell.gameRunning)
+    if (m_shell.gameRunning)
         return;
-    shell.gamePaused = false;
-    shell.lessonOver = false;
-    shell.gameRunning = true;
-    shell.lessonStarted = true;
-    shell.firstPresentation = true;
-    LessonState& lesson = m_game.lesson().state;
-    lesson.lastWasWrong = false;
-    lesson.mascotWrong = false;
+    m_shell.gamePaused = false;
+    m_shell.lessonOver = false;
+    m_shell.gameRunning = true;
+    m_shell.lessonStarted = true;
+    m_shell.firstPresentation = true;
+    m_lesson.lastWasWrong = false;
+    m_lesson.mascotWrong = false;
     run.typed.clear();
-    m_game.analysis().counters.clear();
-    m_game.analysis().log.clear();
-    lesson.lessonWpm = 0;
+    m_analysis.counters.clear();
+    m_analysis.log.clear();
+    m_lesson.lessonWpm = 0;
     run.line = 0;
     run.column = 0;
-    lesson.correctAtLastTick = 0;
-    lesson.correctCount = 0;
-    lesson.wrongCount = 0;
+    m_lesson.correctAtLastTick = 0;
+    m_lesson.correctCount = 0;
+    m_lesson.wrongCount = 0;
     countdown = PracticeRun::CountdownStart;
-    Canvas& dc = m_game.window();
-    m_game.renderer().drawPlayButton(dc);
+    Canvas& dc = m_window;
+    m_renderer.drawPlayButton(dc);
     page().drawStatusLabels(dc);
 }
 
-void TextPractice::judgeTextKey(uint8_t ch)
+PracticeKeyOutcome TextPractice::judgeTextKey(uint8_t ch)
 {
-    Analysis& analysis = m_game.analysis();
-    const TextKeyOutcome outcome =
-        JudgeTextKeyRules(run, m_game.lesson().state, analysis.counters, analysis.log, ch);
-    react(outcome);
+    return react(JudgeTextKeyRules(run, m_lesson, m_analysis.counters, m_analysis.log, ch));
 }
 
-void TextPractice::react(const TextKeyOutcome& outcome)
+PracticeKeyOutcome TextPractice::react(const TextKeyOutcome& outcome)
 {
-    Canvas& dc = m_game.window();
+    Canvas& dc = m_window;
     if (outcome.restartClock) {
-        m_game.platform().timers.start(TimerId::TextPracticeCountdown, 1000);
-        dc.selectFont(m_game.renderer().fonts.text);
-        m_game.pictureFonts().buildCharWidthTable(dc);
+        m_timers.start(TimerId::TextPracticeCountdown, 1000);
+        dc.selectFont(m_renderer.fonts.text);
+        m_pictureFonts.buildCharWidthTable(dc);
     }
     using Verdict = TextKeyOutcome::Verdict;
     using Advance = TextKeyOutcome::Advance;
@@ -154,58 +148,34 @@ void TextPractice::react(const TextKeyOutcome& outcome)
                                       : line;  // the line just finished, typed whole
         page().drawTyped(dc, typedLine, typed);
         if (outcome.mascotBack)
-            m_game.renderer().showMascot(dc, MascotPose::Normal);
+            m_renderer.showMascot(dc, MascotPose::Normal);
     } else if (outcome.verdict == Verdict::Wrong) {
-        m_game.renderer().showMascot(dc, MascotPose::Wrong);
-        m_game.sound().errorSound();
+        m_renderer.showMascot(dc, MascotPose::Wrong);
+        m_sound.errorSound();
     }
     if (outcome.advance == Advance::NextPage)
         page().showLines(dc, run.text, run.line, std::min(PracticeText::LinesPerPage, run.text.lastLine() - run.line + 1));
-    else if (outcome.advance == Advance::End)
-        endPractice();
+    return outcome.advance == Advance::End ? PracticeKeyOutcome::TextComplete : PracticeKeyOutcome::Going;
 }
 
-void TextPractice::endPractice()
+CountdownOutcome TextPractice::countdownTick(TimerId timerId)
 {
-    m_game.platform().timers.stop(TimerId::TextPracticeCountdown);
-    m_game.shell.screenMode = GameMode::TypingClass;
-    m_game.abortGame();
-    Analysis& analysis = m_game.analysis();
-    analysis.computeErrorRates();
-    m_game.showAnalysisReport();
-}
-
-void TextPractice::countdownTick(TimerId timerId)
-{
-    LessonState& lesson = m_game.lesson().state;
-    if (countdown <= 0) {
-        m_game.platform().timers.stop(TimerId::ChallengeCountdown);
-        m_game.platform().timers.stop(TimerId::TextPracticeCountdown);
-        m_game.shell.screenMode = GameMode::TypingClass;
-        m_game.repaint();
-        if (m_game.shell.gameMode == GameMode::SpeedChallenge) {
-            m_game.challenge().endByCountdown();
-            return;
-        }
-        Analysis& analysis = m_game.analysis();
-        analysis.computeErrorRates();
-        m_game.abortGame();
-        m_game.showAnalysisReport();
-        return;
-    }
-    Canvas& dc = m_game.window();
-    PlayFieldRenderer& r = m_game.renderer();
+    if (countdown <= 0)
+        return CountdownOutcome::TimeUp;
+    Canvas& dc = m_window;
+    PlayFieldRenderer& r = m_renderer;
     // The values of the previous tick: the update follows below.
     r.showStatusValue(dc, StatusBox::B, countdown);
-    r.showStatusValue(dc, StatusBox::A, lesson.accuracy);
+    r.showStatusValue(dc, StatusBox::A, m_lesson.accuracy);
     if (timerId == TimerId::TextPracticeCountdown) {
-        r.showStatusValue(dc, StatusBox::D, int32_t(lesson.currentSpeed));
-        r.showStatusValue(dc, StatusBox::C, int32_t(lesson.topSpeed));
+        r.showStatusValue(dc, StatusBox::D, int32_t(m_lesson.currentSpeed));
+        r.showStatusValue(dc, StatusBox::C, int32_t(m_lesson.topSpeed));
     }
     --countdown;
-    lesson.currentSpeed = uint32_t(std::max(0, (lesson.correctCount - lesson.correctAtLastTick) * 12));
-    lesson.topSpeed = std::max(lesson.topSpeed, lesson.currentSpeed);
-    lesson.correctAtLastTick = lesson.correctCount;
+    m_lesson.currentSpeed = uint32_t(std::max(0, (m_lesson.correctCount - m_lesson.correctAtLastTick) * 12));
+    m_lesson.topSpeed = std::max(m_lesson.topSpeed, m_lesson.currentSpeed);
+    m_lesson.correctAtLastTick = m_lesson.correctCount;
+    return CountdownOutcome::Ticked;
 }
 
 void TextPractice::drawPracticeScreen(Canvas& dc)
@@ -213,10 +183,9 @@ void TextPractice::drawPracticeScreen(Canvas& dc)
     page().redraw(dc, run);
     if (countdown >= PracticeRun::CountdownStart)
         return;  // the clock has not shown anything yet
-    PlayFieldRenderer& r = m_game.renderer();
-    const LessonState& lesson = m_game.lesson().state;
+    PlayFieldRenderer& r = m_renderer;
     r.showStatusValue(dc, StatusBox::B, countdown + 1);
-    r.showStatusValue(dc, StatusBox::A, lesson.accuracy);
-    r.showStatusValue(dc, StatusBox::D, int32_t(lesson.currentSpeed));
-    r.showStatusValue(dc, StatusBox::C, int32_t(lesson.topSpeed));
+    r.showStatusValue(dc, StatusBox::A, m_lesson.accuracy);
+    r.showStatusValue(dc, StatusBox::D, int32_t(m_lesson.currentSpeed));
+    r.showStatusValue(dc, StatusBox::C, int32_t(m_lesson.topSpeed));
 }

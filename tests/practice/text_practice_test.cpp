@@ -191,7 +191,7 @@ TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
     f.openFile(std::string(40, 'k'));
     f.type("k");
     for (int i = 0; i < 10; ++i)
-        f.practice.countdownTick(TimerId::TextPracticeCountdown);
+        EXPECT_EQ(f.practice.countdownTick(TimerId::TextPracticeCountdown), CountdownOutcome::Ticked);
     EXPECT_EQ(f.practice.countdown, 290);
     EXPECT_EQ(f.lesson.currentSpeed, 0u);
     EXPECT_EQ(f.lesson.topSpeed, 12u);  // the first tick saw the first key
@@ -200,7 +200,7 @@ TEST(TextPractice, SpeedAndAccuracyFollowTheClock)
     EXPECT_EQ(f.lesson.wrongCount, 2);
     EXPECT_EQ(f.lesson.accuracy, 81);           // 9 x 100 / 11
     EXPECT_EQ(f.lesson.lessonWpm, 9u * 60 / 11 / 5);  // characters a minute over 11 seconds, by five
-    f.practice.countdownTick(TimerId::TextPracticeCountdown);
+    EXPECT_EQ(f.practice.countdownTick(TimerId::TextPracticeCountdown), CountdownOutcome::Ticked);
     EXPECT_EQ(f.lesson.currentSpeed, 96u);      // 8 keys in the last second
     EXPECT_EQ(f.lesson.topSpeed, 96u);
 }
@@ -211,7 +211,7 @@ TEST(TextPractice, TheCountdownEndsThePractice)
     f.openFile("abcdef");
     f.type("abc");
     f.practice.countdown = 0;
-    f.practice.countdownTick(TimerId::TextPracticeCountdown);
+    f.game.onTimer(TimerId::TextPracticeCountdown);
     EXPECT_FALSE(f.game.shell.gameRunning);
     EXPECT_EQ(f.game.shell.gameMode, GameMode::TypingClass);
     EXPECT_EQ(f.game.shell.screenMode, GameMode::TypingClass);

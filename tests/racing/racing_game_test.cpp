@@ -1,5 +1,6 @@
 // The race through the game on the clock double: running, blocking, typing, winning and losing.
 #include "app/game.h"
+#include "app/menu_tables.h"
 #include "keyboard/picture_fonts.h"
 #include "practice/text_practice.h"
 #include "racing/race_fixture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -380,6 +382,46 @@ TEST(RacingGame, ATickTellsAWonCourseOrACatchAndLeavesTheEndingToTheGame)
         EXPECT_TRUE(f.racing_running()) << c.name;
         EXPECT_TRUE(f.fp.timers.isRunning(TimerId::Race)) << c.name;
         EXPECT_EQ(f.state.level, 1) << c.name;
+    }
+}
+}  // namespace
+
+namespace {
+// A full-screen race after sequences of pauses, long waits, exposes, full-screen
+// switches and mode switches: it runs on, its clock, keys and pictures with it.
+TEST(RacingGame, AFullScreenRaceRunsOnAfterPausesExposesAndModeSwitches)
+{
+    const std::map<char, void (*)(RaceFixture&)> steps = {
+        {'P', [](RaceFixture& f) { f.game.onCommand(Cmd::Pause); }},
+        {'W', [](RaceFixture& f) { f.fp.clock.advance(10 * 60 * 1000); }},
+        {'E', [](RaceFixture& f) { f.game.onExpose(Rect{0, 0, 640, 450}); }},
+        {'D', [](RaceFixture& f) { f.game.onPaint(Rect{0, 0, 640, 450}); }},
+        {'A', [](RaceFixture& f) { f.game.onActivate(); }},
+        {'F', [](RaceFixture& f) { f.game.onCommand(Cmd::PreferredScreenSize); }},
+        {'S', [](RaceFixture& f) { f.enter(); }},
+        {'T', [](RaceFixture& f) { f.step(); }},
+    };
+    // Each sequence starts in a running full-screen race and ends in a race.
+    const char* sequences[] = {"PWPE", "TPWEDPA", "PSFFS", "TPSEFFAS", "SFEFSPWP", "SSTPPESST"};
+    for (const char* sequence : sequences) {
+        RaceFixture f;
+        f.game.onCommand(Cmd::PreferredScreenSize);
+        f.enter();
+        for (const char* c = sequence; *c; ++c)
+            steps.at(*c)(f);
+        ASSERT_EQ(f.game.shell.gameMode, GameMode::RacingGame) << sequence;
+        EXPECT_TRUE(f.fp.fullScreen.on) << sequence;
+        EXPECT_TRUE(f.racing_running()) << sequence;
+        EXPECT_FALSE(f.game.shell.gamePaused) << sequence;
+        EXPECT_EQ(f.fp.menus.text(Cmd::Pause), PauseItemText) << sequence;
+        EXPECT_EQ(f.fp.timers.period(TimerId::Race), RacingGame::TickMs) << sequence;
+        const int32_t elapsed = f.state.elapsed;
+        f.step();
+        EXPECT_GT(f.state.elapsed, elapsed) << sequence;
+        EXPECT_EQ(f.leftoverPixels(), 0) << sequence;
+        const int current = f.course.current;
+        f.typeWord();
+        EXPECT_EQ(f.course.current, current + 1) << sequence;
     }
 }
 }  // namespace

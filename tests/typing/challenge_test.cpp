@@ -245,8 +245,8 @@ TEST(Challenge, ItsFillKeepsTheLivesStripsFrameAndItsLabelsSurviveTheTicks)
     EXPECT_EQ(f.pixel(30, 150), Colours::Black);
     const Rect a = PlayFieldGeometry::statusRect(StatusBox::A);
     const QImage label = f.game.window().image().copy(a.left, a.top, 110, a.height());
-    f.game.textPractice().countdownTick(TimerId::ChallengeCountdown);
+    EXPECT_EQ(f.game.textPractice().countdownTick(TimerId::ChallengeCountdown), CountdownOutcome::Ticked);
     f.type(f.rowAt(0));
-    f.game.textPractice().countdownTick(TimerId::ChallengeCountdown);
+    EXPECT_EQ(f.game.textPractice().countdownTick(TimerId::ChallengeCountdown), CountdownOutcome::Ticked);
     EXPECT_EQ(f.game.window().image().copy(a.left, a.top, 110, a.height()), label) << "\"Accuracy\" cut by a value";
 }
