@@ -9,6 +9,7 @@
 #include "keyboard/keyboard_layout_map.h"
 #include "platform/canvas.h"
 #include "platform/window_events.h"
+#include "typing/lesson_state.h"
 
 #include <memory>
 
@@ -94,7 +95,7 @@ public:
     // The "&User" menu, and the game's record in the current user's history.
     void userCommand(int id);
     void viewClassHistory();
-    void recordGameInHistory();
+    void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 
     // The analysis report (then perhaps its chart and the chart's printing) of the last practice.
@@ -115,6 +116,7 @@ public:
     SettingsRecord settings;
     TypingOptions options;  // speed, difficulty, hand hints, selected key set
     KeyboardLayoutMap keyMap;
+    LessonState lessonState;  // the lesson's, read by the renderer, challenge, text practice and race
     Random random;
     Canvas playField{640, 450};
 
@@ -192,21 +194,21 @@ private:
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
-    std::unique_ptr<LessonEngine> m_lesson;
     std::unique_ptr<SpeedOptions> m_speed;
     std::unique_ptr<PictureFonts> m_pictureFonts;  // before the renderer and the key sets, which draw through it
     std::unique_ptr<KeySets> m_keySets;
     std::unique_ptr<PlayFieldRenderer> m_renderer;
+    std::unique_ptr<Popups> m_popups;
+    std::unique_ptr<Users> m_users;
+    std::unique_ptr<History> m_history;
     std::unique_ptr<Analysis> m_analysis;  // before the text practice, which logs in it
+    std::unique_ptr<HighScores> m_highScores;
+    std::unique_ptr<LessonEngine> m_lesson;  // after all it draws, plays, counts and scores through
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;
-    std::unique_ptr<Popups> m_popups;
     std::unique_ptr<RacingGame> m_racing;
     std::unique_ptr<CustomTags> m_customTags;
     std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
-    std::unique_ptr<Users> m_users;
-    std::unique_ptr<History> m_history;
-    std::unique_ptr<HighScores> m_highScores;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
     std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again
     std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with

@@ -11,6 +11,7 @@ public:
     virtual void abortGame() = 0;
     virtual bool saveSettings() = 0;
     virtual void showAnalysisReport() = 0;
+    virtual void recordGameInHistory() = 0;  // the finished game in the current user's history
     virtual void leaveSpecialModes() = 0;
     // The menus' check-mark groups: the key sets (aborting a running game) and the speeds.
     virtual void clearKeySetChecks() = 0;

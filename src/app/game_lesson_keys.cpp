@@ -1,7 +1,9 @@
 // The typing class's reaction to a judged key: the marks, the points once the
-// mark has shown, the mascot, the melody, the status values, then what comes next.
+// mark has shown, the mascot, the melody, the status values, then what comes next:
+// the next key, the end of the game, or after the lesson the bonus challenge or the next level.
 #include "app/game.h"
 
+#include "practice/challenge.h"
 #include "sound/sound.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
@@ -20,9 +22,12 @@ void Game::reactToLessonKey(const KeyOutcome& outcome)
         if (sound().melodyLength() > 0)
             sound().playMelodyNote(outcome.correctBefore % sound().melodyLength());
         r.showLessonStatus(dc);
-        if (outcome.verdict == KeyVerdict::LessonComplete)
-            lesson().completeLesson();
-        else if (outcome.presentNext)
+        if (outcome.verdict == KeyVerdict::LessonComplete) {
+            if (lesson().completeLesson() == LessonEnd::ChallengeEarned)
+                challenge().startChallenge();
+            else
+                lesson().levelTransition();
+        } else if (outcome.presentNext)
             lesson().presentationTick();
     } else if (outcome.wasWrong()) {
         r.showWrongKey(dc, outcome);

@@ -11,10 +11,10 @@
 #include "platform/window.h"
 #include "practice/popups.h"
 #include "sound/sound.h"
+#include "typing/key_sets.h"
 #include "typing/lesson_state.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 constexpr int MovementEvery = 25;  // hundredths: every fifth tick
@@ -23,11 +23,10 @@ constexpr int StripPasses = 10, StripsPerPass = 15, StripHeight = 3, StripSpacin
 }  // namespace
 
 RacingGame::RacingGame(RaceScreen screen, ShellState& shell, LessonState& lesson, TypingOptions& options,
-                       Random& random, LevelCharacters levelCharacters, Sound& sound, Popups& popups, Timers& timers,
-                       Menus& menus, GameActions& actions)
-    : m_screen(screen), m_shell(shell), m_lesson(lesson), m_options(options), m_random(random),
-      m_levelCharacters(std::move(levelCharacters)), m_sound(sound), m_popups(popups), m_timers(timers),
-      m_menus(menus), m_actions(actions)
+                       Random& random, KeySets& keySets, Sound& sound, Popups& popups, Timers& timers, Menus& menus,
+                       GameActions& actions)
+    : m_screen(screen), m_shell(shell), m_lesson(lesson), m_options(options), m_random(random), m_keySets(keySets),
+      m_sound(sound), m_popups(popups), m_timers(timers), m_menus(menus), m_actions(actions)
 {
 }
 
@@ -41,7 +40,8 @@ void RacingGame::loadPictures() { sprites.load(); }
 void RacingGame::buildCourse()
 {
     const int level = m_lesson.currentLevel;
-    std::string characters = m_levelCharacters(level);
+    m_keySets.buildLevelKeySet(level);
+    std::string characters = m_keySets.pool.text();
     if (!characters.empty() && characters.back() == ' ')
         characters.pop_back();  // the space every level ends with
     if (characters.empty())

@@ -6,10 +6,10 @@
 #include "racing/race_sprites.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class GameActions;
+class KeySets;
 class Menus;
 class PictureFonts;
 class Popups;
@@ -28,9 +28,6 @@ struct RaceScreen {
     PictureFonts& pictureFonts;
     const PlayFieldFonts& fonts;
 };
-
-// The characters of a level's key set as the lesson's key sets build it (into their pool).
-using LevelCharacters = std::function<std::string(int level)>;
 
 // What a typed key did to the race.
 enum class RaceKey : uint8_t {
@@ -53,9 +50,9 @@ public:
     static constexpr int TickMs = 50;
     static constexpr int MaxEntryLevel = 8;
 
+    // The words are drawn from the key set of the level, which the key sets build into their pool.
     RacingGame(RaceScreen screen, ShellState& shell, LessonState& lesson, TypingOptions& options, Random& random,
-               LevelCharacters levelCharacters, Sound& sound, Popups& popups, Timers& timers, Menus& menus,
-               GameActions& actions);
+               KeySets& keySets, Sound& sound, Popups& popups, Timers& timers, Menus& menus, GameActions& actions);
     void loadPictures();  // at window creation
     void enter();
     void leave();
@@ -90,7 +87,7 @@ private:
     LessonState& m_lesson;
     TypingOptions& m_options;
     Random& m_random;
-    LevelCharacters m_levelCharacters;
+    KeySets& m_keySets;
     Sound& m_sound;
     Popups& m_popups;
     Timers& m_timers;

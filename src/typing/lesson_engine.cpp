@@ -1,10 +1,13 @@
 // The typing-class lesson: presenting keys, judging them, scoring, lives and levels.
 #include "typing/lesson_engine.h"
 
-#include "app/game.h"
+#include "app/game_actions.h"
+#include "app/game_mode.h"
+#include "app/typing_options.h"
+#include "keyboard/keyboard_layout_map.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
-#include "practice/challenge.h"
+#include "platform/window.h"
 #include "practice/popups.h"
 #include "records/analysis.h"
 #include "records/history.h"
@@ -21,9 +24,19 @@ namespace {
 uint32_t msSince(uint32_t now, uint32_t since) { return now - since > 0 ? now - since : 1; }
 }  // namespace
 
+LessonEngine::LessonEngine(LessonState& lessonState, ShellState& shell, TypingOptions& options,
+                           const KeyboardLayoutMap& keyMap, LessonPorts ports, LessonParts parts,
+                           GameActions& actions)
+    : state(lessonState), m_shell(shell), m_options(options), m_keyMap(keyMap), m_clock(ports.clock),
+      m_timers(ports.timers), m_window(ports.window), m_keySets(parts.keySets), m_renderer(parts.renderer),
+      m_sound(parts.sound), m_popups(parts.popups), m_analysis(parts.analysis), m_history(parts.history),
+      m_highScores(parts.highScores), m_actions(actions)
+{
+}
+
 void LessonEngine::resetForNewGame()
 {
-    state.currentLevel = m_game.options.selectedLevel;
+    state.currentLevel = m_options.selectedLevel;
     state.correctCount = state.wrongCount = 0;
     state.wrongSinceCorrect = false;
     state.mascotWrong = false;
@@ -31,25 +44,24 @@ void LessonEngine::resetForNewGame()
 
 void LessonEngine::startLesson()
 {
-    ShellState& shell = m_game.shell;
-    if (shell.gameRunning) {
-        m_game.abortGame();
-        if (shell.gameRunning)
+    if (m_shell.gameRunning) {
+        m_actions.abortGame();
+        if (m_shell.gameRunning)
             return;
     }
-    m_game.analysis().counters.clear();
-    m_game.analysis().log.clear();
+    m_analysis.counters.clear();
+    m_analysis.log.clear();
 
     state.lessonWpm = 0;
-    m_game.history().presentedTotal = m_game.history().correctTotal = 0;
-    shell.gameRunning = true;
-    shell.gamePaused = false;
-    shell.lessonOver = false;
-    shell.lessonStarted = true;
-    shell.firstPresentation = true;
+    m_history.presentedTotal = m_history.correctTotal = 0;
+    m_shell.gameRunning = true;
+    m_shell.gamePaused = false;
+    m_shell.lessonOver = false;
+    m_shell.lessonStarted = true;
+    m_shell.firstPresentation = true;
     state.lastWasWrong = false;
-    shell.screenMode = GameMode::TypingClass;
-    m_game.options.savedKeyInterval = m_game.options.keyInterval;
+    m_shell.screenMode = GameMode::TypingClass;
+    m_options.savedKeyInterval = m_options.keyInterval;
     state.correctCount = state.wrongCount = 0;
     state.correctAtLastTick = -1;
     state.lives = LessonState::StartLives;
@@ -58,41 +70,40 @@ void LessonEngine::startLesson()
     state.colourState = 1;
     state.scoreAtLevelStart = 0;
 
-    m_game.renderer().drawPlayButton(m_game.window());
+    m_renderer.drawPlayButton(m_window.canvas());
 
-    if (m_game.options.keySetSource == KeySetSource::Predefined)
-        m_game.keySets().buildLevelKeySet(state.currentLevel);
-    m_game.keySets().refillForLesson();
+    if (m_options.keySetSource == KeySetSource::Predefined)
+        m_keySets.buildLevelKeySet(state.currentLevel);
+    m_keySets.refillForLesson();
 
-    state.startTime = state.lastMarkTime = m_game.platform().clock.tickCount();
+    state.startTime = state.lastMarkTime = m_clock.tickCount();
     state.elapsedTime = 0;
     state.topSpeed = 0;
 
-    m_game.sound().fanfare();
-    m_game.sound().allNotesOff();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
-    m_game.repaint();
-    m_game.renderer().redrawLessonStatus(m_game.highScores().bestScore());
+    m_sound.fanfare();
+    m_sound.allNotesOff();
+    m_popups.showAnnounce(Popups::AnnounceForm::ReadySetGo);
+    m_actions.repaint();
+    m_renderer.redrawLessonStatus(m_highScores.bestScore());
     startPresenting();
 }
 
 void LessonEngine::startPresenting()
 {
-    if (m_game.options.adaptiveSpeed)
+    if (m_options.adaptiveSpeed)
         presentationTick();
     else
-        m_game.platform().timers.start(TimerId::Typing, m_game.options.keyInterval);
+        m_timers.start(TimerId::Typing, m_options.keyInterval);
 }
 
 void LessonEngine::presentationTick()
 {
-    const ShellState& shell = m_game.shell;
-    if (shell.gamePaused || shell.lessonOver || !shell.lessonStarted)
+    if (m_shell.gamePaused || m_shell.lessonOver || !m_shell.lessonStarted)
         return;
-    if (!m_game.options.adaptiveSpeed && state.correctCount == state.correctAtLastTick) {
+    if (!m_options.adaptiveSpeed && state.correctCount == state.correctAtLastTick) {
         --state.lives;
         if (state.lives >= 0)
-            m_game.renderer().eraseLife(m_game.window(), state.lives);
+            m_renderer.eraseLife(m_window.canvas(), state.lives);
     }
     state.correctAtLastTick = state.correctCount;
     if (state.lives < 0)
@@ -103,19 +114,18 @@ void LessonEngine::presentationTick()
 void LessonEngine::present()
 {
     state.previousTarget = state.target;
-    state.target = m_game.keySets().drawNextKey();
-    ++m_game.analysis().counters.attempts[uint8_t(state.target)];
-    ++m_game.history().presentedTotal;
+    state.target = m_keySets.drawNextKey();
+    ++m_analysis.counters.attempts[uint8_t(state.target)];
+    ++m_history.presentedTotal;
     // white, yellow, cyan in turn
     switch (state.colourState) {
     case 1: state.colourState = 2, state.targetColour = Colours::White; break;
     case 2: state.colourState = 3, state.targetColour = Colours::Yellow; break;
     default: state.colourState = 1, state.targetColour = Colours::Cyan; break;
     }
-    m_game.renderer().showTarget(m_game.window(), uint8_t(state.target), state.targetColour,
-                                 m_game.shell.firstPresentation);
-    m_game.shell.firstPresentation = false;
-    state.presentTime = m_game.platform().clock.tickCount();
+    m_renderer.showTarget(m_window.canvas(), uint8_t(state.target), state.targetColour, m_shell.firstPresentation);
+    m_shell.firstPresentation = false;
+    state.presentTime = m_clock.tickCount();
     state.awaitingKey = 1;
 }
 
@@ -124,13 +134,12 @@ KeyOutcome LessonEngine::judgeKey(uint8_t ch)
     KeyOutcome outcome;
     if (!state.awaitingKey)
         return outcome;
-    if (m_game.keyMap.lookup(ch).isShifted && m_game.keyMap.keyOf(ch).noShift)
+    if (m_keyMap.lookup(ch).isShifted && m_keyMap.keyOf(ch).noShift)
         return outcome;
-    const ShellState& shell = m_game.shell;
-    if (shell.lessonOver || !shell.lessonStarted || shell.gamePaused)
+    if (m_shell.lessonOver || !m_shell.lessonStarted || m_shell.gamePaused)
         return outcome;
-    m_game.analysis().log.append(uint8_t(state.target), ch);
-    state.elapsedTime = m_game.platform().clock.tickCount() - state.startTime;
+    m_analysis.log.append(uint8_t(state.target), ch);
+    state.elapsedTime = m_clock.tickCount() - state.startTime;
     outcome.typed = ch;
     outcome.target = uint8_t(state.target);
     outcome.targetColour = state.targetColour;
@@ -143,9 +152,9 @@ KeyOutcome LessonEngine::judgeKey(uint8_t ch)
 
 void LessonEngine::judgeCorrectKey(KeyOutcome& outcome)
 {
-    ++m_game.analysis().counters.correct[outcome.target];
+    ++m_analysis.counters.correct[outcome.target];
     if (state.correctCount % 5 == 4) {
-        uint32_t now = m_game.platform().clock.tickCount();
+        uint32_t now = m_clock.tickCount();
         state.currentSpeed = 60000 / msSince(now, state.lastMarkTime);
         state.topSpeed = std::max(state.topSpeed, state.currentSpeed);
         state.lastMarkTime = now;
@@ -157,18 +166,18 @@ void LessonEngine::judgeCorrectKey(KeyOutcome& outcome)
     state.wrongSinceCorrect = false;
     state.mascotWrong = false;
     ++state.correctCount;
-    ++m_game.history().correctTotal;
+    ++m_history.correctTotal;
     state.awaitingKey = 0;
     state.recomputeAccuracy();
-    const bool lastOfLesson = state.correctCount >= LessonState::PassesPerLesson * m_game.keySets().pool.poolSize;
+    const bool lastOfLesson = state.correctCount >= LessonState::PassesPerLesson * m_keySets.pool.poolSize;
     outcome.verdict = lastOfLesson ? KeyVerdict::LessonComplete : KeyVerdict::Correct;
-    outcome.presentNext = !lastOfLesson && m_game.options.adaptiveSpeed;
+    outcome.presentNext = !lastOfLesson && m_options.adaptiveSpeed;
 }
 
 void LessonEngine::scoreCorrectKey()
 {
-    if (m_game.options.adaptiveSpeed) {
-        uint32_t now = m_game.platform().clock.tickCount();
+    if (m_options.adaptiveSpeed) {
+        uint32_t now = m_clock.tickCount();
         state.score += int32_t(3000 / msSince(now, state.presentTime));
         state.presentTime = now;
     } else {
@@ -179,15 +188,15 @@ void LessonEngine::scoreCorrectKey()
 void LessonEngine::judgeWrongKey(KeyOutcome& outcome)
 {
     ++state.wrongCount;
-    ++m_game.analysis().counters.attempts[outcome.target];
+    ++m_analysis.counters.attempts[outcome.target];
     outcome.previousWrongMarkShown = state.wrongCount > 1 && state.lastWasWrong;
     state.wrongSinceCorrect = true;
     state.lastWasWrong = true;
-    const DifficultyRules& rules = RulesFor(m_game.options.difficulty);
+    const DifficultyRules& rules = RulesFor(m_options.difficulty);
     state.score -= rules.wrongKeyPenalty;
     state.wrongPerLife = rules.wrongPerLife;
     outcome.verdict = KeyVerdict::Wrong;
-    if (state.wrongCount % state.wrongPerLife == 0 && (m_game.options.adaptiveSpeed || rules.livesAtFixedSpeed)) {
+    if (state.wrongCount % state.wrongPerLife == 0 && (m_options.adaptiveSpeed || rules.livesAtFixedSpeed)) {
         --state.lives;
         if (state.lives >= 0)
             outcome.firstLifeLost = state.lives;
@@ -207,88 +216,79 @@ void LessonEngine::computeLessonWpm()
         state.lessonWpm = uint32_t(state.correctCount) * 12000u / state.elapsedTime;
 }
 
-void LessonEngine::completeLesson()
+LessonEnd LessonEngine::completeLesson()
 {
-    if (!m_game.options.adaptiveSpeed)
-        m_game.platform().timers.stop(TimerId::Typing);
+    if (!m_options.adaptiveSpeed)
+        m_timers.stop(TimerId::Typing);
     computeLessonWpm();
-    Analysis& analysis = m_game.analysis();
-    if (analysis.popUpAfterPractice || state.accuracy < 60) {
-        analysis.computeErrorRates();
-        m_game.showAnalysisReport();
-        m_game.shell.firstPresentation = true;
+    if (m_analysis.popUpAfterPractice || state.accuracy < 60) {
+        m_analysis.computeErrorRates();
+        m_actions.showAnalysisReport();
+        m_shell.firstPresentation = true;
     }
-    if (state.accuracy > m_game.options.passThreshold)
-        m_game.challenge().startChallenge();
-    else
-        levelTransition();
+    return state.accuracy > m_options.passThreshold ? LessonEnd::ChallengeEarned : LessonEnd::NextLevel;
 }
 
 void LessonEngine::levelTransition()
 {
-    Timers& timers = m_game.platform().timers;
-    timers.stop(TimerId::Typing);
-    timers.stop(TimerId::ChallengeCountdown);
+    m_timers.stop(TimerId::Typing);
+    m_timers.stop(TimerId::ChallengeCountdown);
 
-    ShellState& shell = m_game.shell;
     ++state.currentLevel;
     state.correctAtLastTick = -1;
     state.correctCount = state.wrongCount = 0;
     state.wrongSinceCorrect = false;
-    shell.firstPresentation = true;
+    m_shell.firstPresentation = true;
     state.lastWasWrong = false;
-    shell.gameMode = GameMode::TypingClass;
-    shell.screenMode = GameMode::TypingClass;
+    m_shell.gameMode = GameMode::TypingClass;
+    m_shell.screenMode = GameMode::TypingClass;
     state.scoreAtLevelStart = state.score;
     state.accuracy = 0;
     state.topSpeed = 0;
     state.lessonWpm = 0;
-    state.startTime = state.lastMarkTime = m_game.platform().clock.tickCount();
-    m_game.sound().selectMelody(state.currentLevel);
+    state.startTime = state.lastMarkTime = m_clock.tickCount();
+    m_sound.selectMelody(state.currentLevel);
 
-    TypingOptions& options = m_game.options;
-    KeySets& sets = m_game.keySets();
-    if (options.keySetSource == KeySetSource::Predefined) {
-        sets.buildLevelKeySet(state.currentLevel);
+    if (m_options.keySetSource == KeySetSource::Predefined) {
+        m_keySets.buildLevelKeySet(state.currentLevel);
         if (state.currentLevel <= 18) {
-            sets.refillForLesson();
+            m_keySets.refillForLesson();
         } else {
             // Past level 18 the set of level 18 stays; a challenge had written its
             // row over it, so the set comes back as it was when the challenge began.
             if (state.bonusChallenge)
-                sets.pool.keys = sets.pool.savedPool;
-            if (options.keyInterval > 100)
-                options.keyInterval -= 100;
+                m_keySets.pool.keys = m_keySets.pool.savedPool;
+            if (m_options.keyInterval > 100)
+                m_options.keyInterval -= 100;
         }
     } else {
-        if (!options.adaptiveSpeed && options.keyInterval > 100)
-            options.keyInterval -= 100;
+        if (!m_options.adaptiveSpeed && m_options.keyInterval > 100)
+            m_options.keyInterval -= 100;
         if (state.bonusChallenge)
-            sets.pool.restoreSaved();
-        sets.pool.remaining = sets.pool.poolSize;
+            m_keySets.pool.restoreSaved();
+        m_keySets.pool.remaining = m_keySets.pool.poolSize;
     }
     state.bonusChallenge = false;
 
-    m_game.sound().fanfare();
-    m_game.sound().allNotesOff();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::ReadySetGo);
-    m_game.repaint();
-    shell.lessonOver = false;
-    shell.gamePaused = false;
-    shell.lessonStarted = true;
-    shell.gameRunning = true;
+    m_sound.fanfare();
+    m_sound.allNotesOff();
+    m_popups.showAnnounce(Popups::AnnounceForm::ReadySetGo);
+    m_actions.repaint();
+    m_shell.lessonOver = false;
+    m_shell.gamePaused = false;
+    m_shell.lessonStarted = true;
+    m_shell.gameRunning = true;
     // The repaint shows the bare play field: all six carrots, the idle PLAY
     // face, empty boxes. Put the lesson's own state back before presenting.
-    m_game.renderer().redrawLessonStatus(m_game.highScores().bestScore());
+    m_renderer.redrawLessonStatus(m_highScores.bestScore());
     startPresenting();
 }
 
 void LessonEngine::restoreAfterAbort()
 {
-    KeyPool& pool = m_game.keySets().pool;
-    if (m_game.options.keySetSource == KeySetSource::UserDefined && state.bonusChallenge) {
-        pool.restoreSaved();
-        pool.remaining = pool.poolSize;
+    if (m_options.keySetSource == KeySetSource::UserDefined && state.bonusChallenge) {
+        m_keySets.pool.restoreSaved();
+        m_keySets.pool.remaining = m_keySets.pool.poolSize;
     }
     state.bonusChallenge = false;
 }

@@ -5,11 +5,46 @@
 
 #include <cstdint>
 
-class Game;
+class Analysis;
+class Clock;
+class GameActions;
+class HighScores;
+class History;
+class KeySets;
+class PlayFieldRenderer;
+class Popups;
+class Sound;
+class Timers;
+class Window;
+struct KeyboardLayoutMap;
+struct ShellState;
+struct TypingOptions;
+
+// The platform ports the lesson uses.
+struct LessonPorts {
+    Clock& clock;
+    Timers& timers;
+    Window& window;
+};
+
+// The subsystems the lesson draws, plays, counts and scores through.
+struct LessonParts {
+    KeySets& keySets;
+    PlayFieldRenderer& renderer;
+    Sound& sound;
+    Popups& popups;
+    Analysis& analysis;
+    History& history;  // the totals since New
+    HighScores& highScores;
+};
+
+// How a completed lesson goes on: the game starts the bonus challenge or the next level.
+enum class LessonEnd : uint8_t { NextLevel, ChallengeEarned };
 
 class LessonEngine {
 public:
-    explicit LessonEngine(Game& game) : m_game(game) {}
+    LessonEngine(LessonState& lessonState, ShellState& shell, TypingOptions& options, const KeyboardLayoutMap& keyMap,
+                 LessonPorts ports, LessonParts parts, GameActions& actions);
     void startLesson();
     void presentationTick();
     // Judges one typed key by the rules (the log, counters, lives, a wrong key's
@@ -20,8 +55,8 @@ public:
     // speed they fall with the time since the presentation, the mark's wait included.
     void scoreCorrectKey();
     // The last correct key of the lesson: the lesson's speed, perhaps the
-    // analysis, then the bonus challenge or the next level.
-    void completeLesson();
+    // analysis; says whether the bonus challenge or the next level follows.
+    LessonEnd completeLesson();
     // The wrong key that took the last life.
     void gameOverByWrongKeys();
     void levelTransition();
@@ -32,7 +67,7 @@ public:
     void resetForNewGame();
     void stopWaitingForKey() { state.awaitingKey = 0; }  // Abort's first step
 
-    LessonState state;
+    LessonState& state;
 
 private:
     void present();
@@ -42,5 +77,18 @@ private:
     void computeLessonWpm();
     void startPresenting();
 
-    Game& m_game;
+    ShellState& m_shell;
+    TypingOptions& m_options;
+    const KeyboardLayoutMap& m_keyMap;
+    Clock& m_clock;
+    Timers& m_timers;
+    Window& m_window;
+    KeySets& m_keySets;
+    PlayFieldRenderer& m_renderer;
+    Sound& m_sound;
+    Popups& m_popups;
+    Analysis& m_analysis;
+    History& m_history;
+    HighScores& m_highScores;
+    GameActions& m_actions;
 };

@@ -1,5 +1,7 @@
 // The two ways a typing-class game ends: too many wrong keys, or too many missed ones.
-#include "app/game.h"
+#include "app/game_actions.h"
+#include "app/game_mode.h"
+#include "app/typing_options.h"
 #include "platform/timers.h"
 #include "practice/popups.h"
 #include "records/analysis.h"
@@ -8,8 +10,6 @@
 #include "typing/lesson_engine.h"
 
 namespace {
-void appendToHistory(Game& game) { game.recordGameInHistory(); }
-
 void endGameFlags(ShellState& shell)
 {
     shell.lessonOver = true;
@@ -20,28 +20,27 @@ void endGameFlags(ShellState& shell)
 
 void LessonEngine::gameOverByWrongKeys()
 {
-    m_game.wait(1000);
-    m_game.options.keyInterval = m_game.options.savedKeyInterval;
+    m_actions.wait(1000);
+    m_options.keyInterval = m_options.savedKeyInterval;
     computeLessonWpm();
     state.awaitingKey = 0;
-    m_game.abortGame();
-    appendToHistory(m_game);
-    const bool qualified = m_game.highScores().qualifiesForHighScore(state.score);
-    m_game.sound().allNotesOff();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
-    if (m_game.analysis().popUpAfterPractice) {
-        Analysis& analysis = m_game.analysis();
-        if (analysis.log.count() == 0)
+    m_actions.abortGame();
+    m_actions.recordGameInHistory();
+    const bool qualified = m_highScores.qualifiesForHighScore(state.score);
+    m_sound.allNotesOff();
+    m_popups.showAnnounce(Popups::AnnounceForm::GameOver);
+    if (m_analysis.popUpAfterPractice) {
+        if (m_analysis.log.count() == 0)
             state.topSpeed = state.lessonWpm = 0;
-        analysis.computeErrorRates();
-        m_game.showAnalysisReport();
+        m_analysis.computeErrorRates();
+        m_actions.showAnalysisReport();
     }
-    m_game.repaint();
-    endGameFlags(m_game.shell);
+    m_actions.repaint();
+    endGameFlags(m_shell);
     if (qualified) {
-        m_game.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
-                                         int(m_game.options.keySetSource), m_game.options.difficulty);
-        m_game.repaint();
+        m_actions.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
+                               int(m_options.keySetSource), m_options.difficulty);
+        m_actions.repaint();
     }
 }
 
@@ -49,21 +48,21 @@ void LessonEngine::gameOverByMissedKeys()
 {
     computeLessonWpm();
     state.awaitingKey = 0;
-    m_game.wait(1000);
-    m_game.options.keyInterval = m_game.options.savedKeyInterval;
-    m_game.abortGame();
-    const bool qualified = m_game.highScores().qualifiesForHighScore(state.score);
-    m_game.platform().timers.stop(TimerId::Typing);
-    appendToHistory(m_game);
-    m_game.sound().allNotesOff();
-    m_game.popups().showAnnounce(Popups::AnnounceForm::GameOver);
-    m_game.repaint();
-    endGameFlags(m_game.shell);
+    m_actions.wait(1000);
+    m_options.keyInterval = m_options.savedKeyInterval;
+    m_actions.abortGame();
+    const bool qualified = m_highScores.qualifiesForHighScore(state.score);
+    m_timers.stop(TimerId::Typing);
+    m_actions.recordGameInHistory();
+    m_sound.allNotesOff();
+    m_popups.showAnnounce(Popups::AnnounceForm::GameOver);
+    m_actions.repaint();
+    endGameFlags(m_shell);
     if (qualified)
-        m_game.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
-                                         int(m_game.options.keySetSource), m_game.options.difficulty);
-    if (m_game.analysis().popUpAfterPractice) {
-        m_game.analysis().computeErrorRates();
-        m_game.showAnalysisReport();
+        m_actions.addHighScore(state.score, state.currentLevel, state.lessonWpm, state.accuracy,
+                               int(m_options.keySetSource), m_options.difficulty);
+    if (m_analysis.popUpAfterPractice) {
+        m_analysis.computeErrorRates();
+        m_actions.showAnalysisReport();
     }
 }

@@ -219,6 +219,20 @@ TEST(TextPractice, TheCountdownEndsThePractice)
     EXPECT_EQ(f.log.count(), 3);
 }
 
+// A key tells whether it finished the text and leaves the end to the game:
+// before the game reacts, the practice still runs on its clock.
+TEST(TextPractice, OnlyTheTextsLastKeyReportsItsEnd)
+{
+    PracticeFixture f;
+    f.openFile("ab");
+    EXPECT_EQ(f.practice.judgeTextKey('a'), PracticeKeyOutcome::Going);
+    EXPECT_EQ(f.practice.judgeTextKey('x'), PracticeKeyOutcome::Going);
+    EXPECT_EQ(f.practice.judgeTextKey('b'), PracticeKeyOutcome::TextComplete);
+    EXPECT_TRUE(f.practising());
+    EXPECT_EQ(f.game.shell.screenMode, GameMode::TextPractice);
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::TextPracticeCountdown));
+}
+
 TEST(TextPractice, NewRepeatsTheSameTextFromItsStart)
 {
     PracticeFixture f;

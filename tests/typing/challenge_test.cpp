@@ -141,6 +141,22 @@ TEST(Challenge, TheBonusIsFivePointsPerTwentySecondsLeftCountedUpInFifties)
     }
 }
 
+// The row's last key says so and leaves the bonus and the next level to the game.
+TEST(Challenge, OnlyTheRowsLastCharacterReportsItsEnd)
+{
+    ChallengeFixture f;
+    EXPECT_EQ(f.challenge.judgeChallengeKey(f.rowAt(0)), ChallengeKeyOutcome::Accepted);
+    f.typeRowUpTo(Challenge::RowLength - 1);
+    const uint8_t last = f.rowAt(Challenge::RowLength - 1);
+    EXPECT_EQ(f.challenge.judgeChallengeKey(last == 'z' ? 'y' : 'z'), ChallengeKeyOutcome::Rejected);
+    const int32_t score = f.state.score;
+    EXPECT_EQ(f.challenge.judgeChallengeKey(last), ChallengeKeyOutcome::RowComplete);
+    EXPECT_EQ(f.state.score, score);
+    EXPECT_EQ(f.state.currentLevel, 1);
+    EXPECT_EQ(f.game.shell.gameMode, GameMode::SpeedChallenge);
+    EXPECT_TRUE(f.fp.timers.isRunning(TimerId::ChallengeCountdown));
+}
+
 TEST(Challenge, AWrongKeyInTheLastColumnShowsNoRedCharacter)
 {
     // The mark cell under the column, as drawn before and after one wrong key.
