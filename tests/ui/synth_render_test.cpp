@@ -93,3 +93,39 @@ TEST(OpenMidiOut, GivesAnOutputOrExactlyOneMessageFromTheTable)
         << m;
     EXPECT_EQ(prompts.icons[0], PromptIcon::Exclamation);
 }
+
+// The cut-down SoundFont plays the game's notes exactly as the whole file does:
+// the same samples, sample for sample, through a melody, its stops and a chord.
+TEST(SynthSubset, PlaysTheGamesNotesLikeTheWholeSoundFont)
+{
+    std::optional<std::string> font = FindSoundFont(StandardSoundFontFolders());
+    if (!font)
+        GTEST_SKIP() << "No General MIDI SoundFont installed";
+    std::vector<int16_t> played[2];
+    for (bool subset : {false, true}) {
+        int error = 0;
+        SynthOptions options{*font, false, false};
+        options.onlyPlayedPreset = subset;
+        auto synth = FluidSynthMidiOut::create(options, error);
+        ASSERT_NE(synth, nullptr) << "open error " << error;
+        ASSERT_TRUE(synth->waitUntilLoaded());
+        std::vector<int16_t>& out = played[subset];
+        auto add = [&](int frames) {
+            std::vector<int16_t> part = synth->render(frames);
+            out.insert(out.end(), part.begin(), part.end());
+        };
+        for (int note : {60, 64, 67, 72, 36, 96}) {
+            synth->shortMessage(0xB0, 0x7B, 0x00);
+            synth->shortMessage(0x90, uint8_t(note), uint8_t(40 + note));
+            add(6000);
+        }
+        synth->shortMessage(0x90, 62, 100);
+        synth->shortMessage(0x90, 66, 100);
+        add(20000);
+        synth->shortMessage(0xB0, 0x7B, 0x00);
+        add(60000);  // the release tails and the reverb
+    }
+    ASSERT_EQ(played[0].size(), played[1].size());
+    EXPECT_GT(rms(played[1]), 50.0);
+    EXPECT_TRUE(played[0] == played[1]);
+}

@@ -15,7 +15,8 @@
     F(new_fluid_audio_driver) F(delete_fluid_audio_driver)                                                \
     F(fluid_synth_noteon) F(fluid_synth_noteoff) F(fluid_synth_key_pressure) F(fluid_synth_cc)           \
     F(fluid_synth_program_change) F(fluid_synth_channel_pressure) F(fluid_synth_pitch_bend)              \
-    F(fluid_synth_write_s16)
+    F(fluid_synth_write_s16)                                                                              \
+    F(new_fluid_defsfloader) F(delete_fluid_sfloader) F(fluid_sfloader_set_callbacks) F(fluid_synth_add_sfloader)
 
 struct FluidSynthLibrary {
 #define PIMWICK_FLUID_SYNTH_POINTER(name) decltype(&::name) name = nullptr;

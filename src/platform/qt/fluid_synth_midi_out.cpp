@@ -3,9 +3,11 @@
 
 #include "platform/prompts.h"
 #include "platform/qt/fluid_synth_library.h"
+#include "platform/qt/fluid_synth_subset_file.h"
 #include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
+#include "sound/sound_font_subset.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,6 +29,9 @@ constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a t
 constexpr int Polyphony = 64;
 // Jack is never tried: it spends seconds trying to start a server.
 constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
+// The game's notes go to channel 1 with no program change: its piano, bank 0
+// program 0, is the one preset that ever sounds.
+constexpr PresetId PlayedPresets[] = {{0, 0}};
 
 int64_t steadyMs()
 {
@@ -56,6 +61,7 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     std::string driverName;
     std::thread loader;
     std::atomic<int> loaded{0};  // 0 loading, 1 loaded, -1 failed
+    std::optional<SoundFontSubset> subset;  // read by the synthesizer as long as it lives
 
     // The release rule and the thread that applies it. The thread sleeps
     // without a time-out while the output is released, so idle costs nothing.
@@ -149,9 +155,26 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         return false;
     }
 
-    void load(const std::string& path)
+    void load(const std::string& path, bool onlyPlayedPreset)
     {
+        if (onlyPlayedPreset && loadSubset(path)) {
+            loaded = 1;
+            return;
+        }
         loaded = fs->fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED ? -1 : 1;
+    }
+
+    // False when the file cannot be cut down: the whole file is loaded then.
+    bool loadSubset(const std::string& path)
+    {
+        subset = SoundFontSubset::make(path, PlayedPresets);
+        if (!subset)
+            return false;
+        fluid_sfloader_t* subsetLoader = NewSubsetLoader(*fs, settings);
+        if (!subsetLoader)
+            return false;
+        fs->fluid_synth_add_sfloader(synth, subsetLoader);
+        return fs->fluid_synth_sfload(synth, SubsetFileName(*subset).c_str(), 1) != FLUID_FAILED;
     }
 };
 
@@ -196,9 +219,9 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
     }
     Engine* e = engine.get();
     if (options.loadInBackground)
-        e->loader = std::thread([e, path = options.soundFont] { e->load(path); });
+        e->loader = std::thread([e, path = options.soundFont, only = options.onlyPlayedPreset] { e->load(path, only); });
     else
-        e->load(options.soundFont);
+        e->load(options.soundFont, options.onlyPlayedPreset);
     error = 0;
     return std::unique_ptr<FluidSynthMidiOut>(new FluidSynthMidiOut(std::move(engine)));
 }

@@ -17,6 +17,7 @@ struct SynthOptions {
     bool withAudio = true;         // false: nothing plays; render() pulls the samples
     bool loadInBackground = true;  // start-up need not wait for the SoundFont
     bool loadSamplesOnUse = true;  // read an instrument's samples when it is first chosen
+    bool onlyPlayedPreset = true;  // read only the preset the game plays (see sound/sound_font_subset.h)
 };
 
 class FluidSynthMidiOut : public MidiOut {
