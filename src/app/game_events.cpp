@@ -53,8 +53,7 @@ void Game::reactToRaceTick(RaceTick outcome)
     case RaceTick::CourseWon: racing().winCourse(); break;
     case RaceTick::Caught:
         m_platform.timers.stop(RacingGame::TickTimer);
-        if (sound().soundOn)
-            sound().allNotesOff();
+        sound().allNotesOff();
         popups().showAnnounce(Popups::AnnounceForm::GameOver);
         repaint();
         shell.gameRunning = false;
