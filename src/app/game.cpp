@@ -60,11 +60,14 @@ Game::Game(Platform& platform)
       m_racing(std::make_unique<RacingGame>(
           RaceScreen{platform.window, playField, *m_pictureFonts, m_renderer->fonts}, shell, m_lesson->state, options,
           random, *m_keySets, *m_sound, *m_popups, platform.timers, platform.menus, *this)),
-      m_keyMaps(std::make_unique<KeyMaps>(*this)),
-      m_background(std::make_unique<Background>(*this)),
       m_customTags(std::make_unique<CustomTags>(keyMap, *m_pictureFonts, m_renderer->fonts, platform.window.canvas(), playField)),
-      m_customBackgrounds(std::make_unique<CustomBackgrounds>(*m_background, platform.files)),
+      m_customBackgrounds(std::make_unique<CustomBackgrounds>()),
       m_keyMapEditor(std::make_unique<KeyMapEditor>(keyMap, m_renderer->sprites, platform.window.canvas(), playField)),
+      m_keyMaps(std::make_unique<KeyMaps>(keyMap, settings, shell, *m_pictureFonts, *m_customTags, m_renderer->fonts,
+                                          playField, platform.files, platform.prompts, platform.menus, platform.window,
+                                          *this)),
+      m_background(std::make_unique<Background>(playField, keyMap, *m_keyMaps, *m_customTags, *m_keyMapEditor,
+                                                *m_renderer, platform.files, platform.prompts, platform.menus)),
       m_displayOptions(std::make_unique<DisplayOptions>(platform.fullScreen, platform.menus))
 {
     BuildBuiltInLayout(keyMap);

@@ -156,6 +156,41 @@ private:
     void endGameFlags();
     void applyMenuState();
 
+    // Command handlers: each routes one menu choice across several subsystems.
+    // The route table in game_commands.cpp is a nested class, to reach them.
+    struct CommandRoutes;
+    // The map commands of KeyMaps, and the tags and save they leave to do.
+    void keyMapCommand(int id);
+    // Custom backgrounds and the numeric keypad (game_background_commands.cpp).
+    void loadBackgroundPicture();
+    void useBackgroundAsDefault();
+    void restoreDefaultBackground();
+    void restoreCustomBackground();
+    void numericKeyPad();
+    // The PlayField composed afresh without what was drawn over it (tags), shown
+    // with the current mode's faces.
+    void showComposedField();
+    // Both Restores' default map again, or the message; whether one was read.
+    bool reloadDefaultMap();
+    // Custom tags: on and off, colour, font (game_custom_tag_commands.cpp).
+    void useCustomTag();
+    void chooseTagColour();
+    void chooseTagFont();
+    // The display options' fonts (game_display_font_commands.cpp).
+    void chooseTypingFont();
+    void chooseRacingFont();
+    // Around the key-map editor's decisions: the button animation, the save at
+    // Done and the "Edit Key Map" dialog (game_key_map_editor_commands.cpp).
+    void createKeyMap();
+    void keyMapEditorMouseDown(int x, int y);
+    void keyMapEditorDoubleClick(int x, int y);
+    void finishKeyMap();
+    // Picture fonts: load, use, use as default (game_picture_font_commands.cpp).
+    void pictureFontCommand(int id);
+    void loadPictureFont();
+    void usePictureFont();
+    void usePictureFontAsDefault();
+
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
@@ -172,10 +207,10 @@ private:
     std::unique_ptr<TextPractice> m_textPractice;
     std::unique_ptr<Challenge> m_challenge;
     std::unique_ptr<RacingGame> m_racing;
-    std::unique_ptr<KeyMaps> m_keyMaps;
-    std::unique_ptr<Background> m_background;
     std::unique_ptr<CustomTags> m_customTags;
     std::unique_ptr<CustomBackgrounds> m_customBackgrounds;
     std::unique_ptr<KeyMapEditor> m_keyMapEditor;
+    std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again
+    std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with
     std::unique_ptr<DisplayOptions> m_displayOptions;
 };

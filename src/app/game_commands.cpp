@@ -1,13 +1,8 @@
 // Game: the routing of every menu and accelerator command to the subsystem that owns it.
 #include "app/game.h"
 
-#include "app/background_commands.h"
 #include "app/command_ids.h"
-#include "app/custom_tag_commands.h"
-#include "app/display_font_commands.h"
 #include "app/fixed_names.h"
-#include "app/key_map_editor_commands.h"
-#include "app/picture_font_commands.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/display_options.h"
@@ -30,17 +25,22 @@
 
 #include <array>
 
-namespace {
-using Handler = void (*)(Game&, int id);
+// A nested class of Game, so that its handlers reach the command handlers Game keeps private.
+struct Game::CommandRoutes {
+    using Handler = void (*)(Game&, int id);
 
-struct Route {
-    int first;
-    int last;
-    Handler handle;
+    struct Route {
+        int first;
+        int last;
+        Handler handle;
+    };
+
+    static const Route Routes[];
+    static constexpr bool disjoint();
 };
 
 // clang-format off
-constexpr Route Routes[] = {
+constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     // first id                      last id                          handler
     {Cmd::New,                       Cmd::New,                        [](Game& g, int) { g.newGame(); }},
     {Cmd::Abort,                     Cmd::Abort,                      [](Game& g, int) { g.abortGame(); }},
@@ -50,25 +50,25 @@ constexpr Route Routes[] = {
     {Cmd::VerySlow,                  Cmd::UserSpeed,                  [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::Level1,                    Cmd::Level18,                    [](Game& g, int id) { g.keySets().selectLevel(id - Cmd::Level1 + 1); }},
     {Cmd::UserKeySet,                Cmd::UserKeySet,                 [](Game& g, int) { g.keySets().defineUserKeySet(); }},
-    {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int) { NumericKeyPad(g); }},
+    {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int) { g.numericKeyPad(); }},
     {Cmd::Exam,                      Cmd::Exam,                       [](Game& g, int) { g.textPractice().startBuiltInPassage(); }},
     {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},
     {Cmd::Beginner,                  Cmd::ShowHand,                   [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::ListHighScores,            Cmd::ResetHighScores,            [](Game& g, int id) { g.onHighScoreCommand(id); }},
     {Cmd::VolumeMaximum,             Cmd::VolumeMinimum,              [](Game& g, int id) { if (g.sound().onCommand(id)) g.saveSettings(); }},
-    {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMaps().onCommand(id); }},
-    {Cmd::UsePictureFont,            Cmd::UsePictureFont,             PictureFontCommand},
-    {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       PictureFontCommand},
-    {Cmd::LoadBackground,            Cmd::LoadBackground,             [](Game& g, int) { LoadBackgroundBitmap(g); }},
-    {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int) { UseBackgroundAsDefault(g); }},
-    {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { CreateKeyMap(g); }},
-    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int) { ChooseTypingFont(g); }},
-    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int) { ChooseRacingFont(g); }},
-    {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int) { UseCustomTag(g); }},
-    {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int) { ChooseTagColour(g); }},
-    {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int) { ChooseTagFont(g); }},
-    {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int) { RestoreDefaultBackground(g); }},
-    {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int) { RestoreCustomBackground(g); }},
+    {Cmd::LoadKeyMap,                Cmd::KeyMapAsDefault,            [](Game& g, int id) { g.keyMapCommand(id); }},
+    {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFontCommand(id); }},
+    {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFontCommand(id); }},
+    {Cmd::LoadBackground,            Cmd::LoadBackground,             [](Game& g, int) { g.loadBackgroundPicture(); }},
+    {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int) { g.useBackgroundAsDefault(); }},
+    {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { g.createKeyMap(); }},
+    {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int) { g.chooseTypingFont(); }},
+    {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int) { g.chooseRacingFont(); }},
+    {Cmd::UseCustomTag,              Cmd::UseCustomTag,               [](Game& g, int) { g.useCustomTag(); }},
+    {Cmd::TagColour,                 Cmd::TagColour,                  [](Game& g, int) { g.chooseTagColour(); }},
+    {Cmd::TagFont,                   Cmd::TagFont,                    [](Game& g, int) { g.chooseTagFont(); }},
+    {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int) { g.restoreDefaultBackground(); }},
+    {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int) { g.restoreCustomBackground(); }},
     {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int) { g.displayOptions().togglePreferredScreenSize(); }},
     {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.userCommand(id); }},
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int) { g.viewClassHistory(); }},
@@ -84,7 +84,7 @@ static_assert(Cmd::AddUser + 2 == Cmd::SelectUser && Cmd::DeleteUser == Cmd::Add
 static_assert(Cmd::LoadKeyMap + 1 == Cmd::KeyMapAsDefault && Cmd::LoadPictureFont + 1 == Cmd::PictureFontAsDefault);
 static_assert(Cmd::Beginner + 3 == Cmd::ShowHand && Cmd::VerySlow + 6 == Cmd::UserSpeed);
 
-constexpr bool routesAreDisjoint()
+constexpr bool Game::CommandRoutes::disjoint()
 {
     for (const Route& a : Routes)
         for (const Route& b : Routes)
@@ -92,12 +92,11 @@ constexpr bool routesAreDisjoint()
                 return false;
     return true;
 }
-static_assert(routesAreDisjoint());
-}  // namespace
 
 bool Game::hasRoute(int id)
 {
-    for (const Route& r : Routes)
+    static_assert(CommandRoutes::disjoint());
+    for (const CommandRoutes::Route& r : CommandRoutes::Routes)
         if (id >= r.first && id <= r.last)
             return true;
     return false;
@@ -105,11 +104,20 @@ bool Game::hasRoute(int id)
 
 void Game::onCommand(int id)
 {
-    for (const Route& r : Routes)
+    for (const CommandRoutes::Route& r : CommandRoutes::Routes)
         if (id >= r.first && id <= r.last) {
             r.handle(*this, id);
             return;
         }
+}
+
+void Game::keyMapCommand(int id)
+{
+    KeyMapCommandOutcome outcome = keyMaps().onCommand(id);
+    if (outcome.useCustomTag)
+        useCustomTag();
+    if (outcome.saveSettings)
+        saveSettings();
 }
 
 void Game::showAboutBox()

@@ -2,7 +2,6 @@
 #include "app/game.h"
 
 #include "app/fixed_names.h"
-#include "app/key_map_editor_commands.h"
 #include "app/play_field_buttons.h"
 #include "keyboard/background.h"
 #include "keyboard/display_options.h"
@@ -54,8 +53,7 @@ void Game::reactToRaceTick(RaceTick outcome)
     case RaceTick::CourseWon: racing().winCourse(); break;
     case RaceTick::Caught:
         m_platform.timers.stop(RacingGame::TickTimer);
-        if (sound().soundOn)
-            sound().allNotesOff();
+        sound().allNotesOff();
         popups().showAnnounce(Popups::AnnounceForm::GameOver);
         repaint();
         shell.gameRunning = false;
@@ -68,7 +66,7 @@ void Game::reactToRaceTick(RaceTick outcome)
 void Game::onMouseDown(int x, int y)
 {
     if (keyMapEditor().keyMapCreation) {
-        KeyMapEditorMouseDown(*this, x, y);
+        keyMapEditorMouseDown(x, y);
         return;
     }
     std::optional<PlayFieldButton> button = ButtonAt(x, y);
@@ -86,7 +84,7 @@ void Game::onMouseUp(int x, int y) { keyMapEditor().mouseUp(x, y); }
 void Game::onDoubleClick(int x, int y)
 {
     if (shell.gameMode != GameMode::RacingGame)
-        KeyMapEditorDoubleClick(*this, x, y);
+        keyMapEditorDoubleClick(x, y);
 }
 
 namespace {

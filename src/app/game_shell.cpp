@@ -2,7 +2,6 @@
 // switch, Repaint, and the menu check-mark groups.
 #include "app/game.h"
 
-#include "app/background_commands.h"
 #include "app/command_ids.h"
 #include "app/menu_tables.h"
 #include "keyboard/background.h"
@@ -179,7 +178,7 @@ void Game::leaveSpecialModes()
         abortGame();
     if (customBackgrounds().keypadActive) {
         customBackgrounds().leaveKeypadMode();
-        RestoreCustomBackground(*this);
+        restoreCustomBackground();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
-#include "app/picture_font_commands.h"
 #include "app/settings_ranges.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
@@ -76,7 +75,7 @@ void Game::applyMenuState()
     sound().applySettings(settings);
     customTags().applySettings(settings, m_platform.menus);
     keyMaps().applySettings(settings);
-    ApplyPictureFontSettings(*this, settings);
+    pictureFonts().applySettings(settings);
     background().applySettings(settings);
     m_platform.menus.redrawBar();
 }

@@ -1,21 +1,38 @@
 // The play-field background: the default picture, its palette and the custom keyboard picture.
 #include "keyboard/background.h"
 
-#include "app/background_commands.h"
-#include "app/game.h"
-#include "keyboard/bitmap_resources.h"
 #include "app/command_ids.h"
 #include "app/settings_record.h"
-#include "keyboard/custom_backgrounds.h"
-#include "platform/menus.h"
-#include "records/files.h"
+#include "keyboard/bitmap_resources.h"
 #include "keyboard/custom_tags.h"
+#include "keyboard/key_map_editor.h"
 #include "keyboard/key_maps.h"
+#include "platform/menus.h"
 #include "platform/prompts.h"
+#include "records/files.h"
+#include "typing/play_field_renderer.h"
 
 namespace {
 constexpr int DefaultPictureResource = 117;
 constexpr Rect WholeField{0, 0, 640, 450};
+
+struct Patch {
+    int resource;
+    int x, y, width;
+};
+// resource  x    y    drawn width: the level and accuracy boxes' backgrounds
+constexpr Patch StatusPatches[] = {
+    {216,      87,  400, 181},
+    {215,      421, 400, 182},
+};
+
+void drawStatusPatches(Canvas& dc)
+{
+    for (const Patch& p : StatusPatches)
+        if (std::optional<QImage> picture = DecodeDib(LoadBitmapResource(p.resource)))
+            dc.drawImage(*picture, Rect::fromSize(p.x, p.y, p.width, picture->height()),
+                         Rect::fromSize(0, 0, p.width, picture->height()));
+}
 }  // namespace
 
 void Background::loadDefaultPicture() { setDefaultPicture(LoadBitmapResource(DefaultPictureResource)); }
@@ -41,17 +58,35 @@ int Background::paintKeyboardArea(Canvas& dc, const PackedDib& picture) const
     return PaintDib(dc, KeyboardArea, &picture, KeyboardPictureRows, &backgroundPalette);
 }
 
+void Background::drawButtonPanel(Canvas& dc)
+{
+    dc.fillRect({3, 297, 68, 398}, Colours::White);
+    dc.fillRect({5, 299, 72, 402}, Colours::Black);
+    dc.fillRect({4, 298, 70, 400}, Colours::Grey);
+    if (m_editor.keyMapCreation)
+        m_editor.drawButtons(dc);
+    else
+        m_renderer.drawButtons(dc);
+}
+
+void Background::paintCustomKeyboard(Canvas& dc)
+{
+    paintKeyboardArea(dc, customBackgroundDib);
+    drawButtonPanel(dc);
+    drawStatusPatches(dc);
+    m_keyMaps.drawMapNameLabel(dc, m_keyMap.currentMapPath);
+}
+
 void Background::paintBackground()
 {
-    Canvas& field = m_game.playField;
-    if (paintDefaultPicture(field) == 0)
-        m_game.platform().prompts.message("Fail to paint bitmap in memory DC");
+    if (paintDefaultPicture(m_playField) == 0)
+        m_prompts.message("Fail to paint bitmap in memory DC");
     if (customBackgroundActive)
-        PaintCustomKeyboard(m_game, field);  // with the map label
+        paintCustomKeyboard(m_playField);  // with the map label
     else
-        m_game.keyMaps().drawMapNameLabel(field, m_game.keyMap.currentMapPath);
-    if (m_game.customTags().customTagActive)
-        m_game.customTags().drawCustomTags(false, true);
+        m_keyMaps.drawMapNameLabel(m_playField, m_keyMap.currentMapPath);
+    if (m_tags.customTagActive)
+        m_tags.drawCustomTags(false, true);
 }
 
 void Background::applySettings(const SettingsRecord& record)
@@ -61,9 +96,10 @@ void Background::applySettings(const SettingsRecord& record)
     if (!record.hasFlag(OptionFlag::CustomBackgroundDefault))
         return;
     std::string path = SlotString(record.defaultBackgroundPath);
-    if (!m_game.platform().files.opensForReading(path))
+    if (!m_files.opensForReading(path))
         return;
-    m_game.platform().menus.setChecked(Cmd::BackgroundAsDefault, true);
+    m_menus.setChecked(Cmd::BackgroundAsDefault, true);
     customBackgroundActive = 1;
-    m_game.customBackgrounds().readDefaultBackground(path);
+    // A file that is no picture paints nothing over the default keyboard.
+    customBackgroundDib = ReadDibFile(m_files, path);
 }

@@ -6,12 +6,26 @@
 #include <QImage>
 #include <optional>
 
-class Game;
+class CustomTags;
+class Files;
+class KeyMapEditor;
+class KeyMaps;
+class Menus;
+class PlayFieldRenderer;
+class Prompts;
+struct KeyboardLayoutMap;
 struct SettingsRecord;
 
 class Background {
 public:
-    explicit Background(Game& game) : m_game(game) {}
+    // The picture is composed on the PlayField with the map label, the tags and,
+    // under a custom picture, the button panel of the editor or of the typing class.
+    Background(Canvas& playField, const KeyboardLayoutMap& keyMap, KeyMaps& keyMaps, CustomTags& tags,
+               const KeyMapEditor& editor, PlayFieldRenderer& renderer, Files& files, Prompts& prompts, Menus& menus)
+        : m_playField(playField), m_keyMap(keyMap), m_keyMaps(keyMaps), m_tags(tags), m_editor(editor),
+          m_renderer(renderer), m_files(files), m_prompts(prompts), m_menus(menus)
+    {
+    }
     // Start-up: bitmap resource 117 and the palette built from its colour table.
     void loadDefaultPicture();
     // The default picture and the palette of its colour table.
@@ -20,6 +34,9 @@ public:
     void paintBackground();
     // The keyboard area, rows 198–449, from a custom picture's top 252 rows.
     int paintKeyboardArea(Canvas& dc, const PackedDib& picture) const;
+    // The custom picture's top 252 rows in the keyboard area, then the button panel,
+    // the level and accuracy patches and the map label it covered.
+    void paintCustomKeyboard(Canvas& dc);
     // The whole default picture onto dc; 0 when it does not paint.
     int paintDefaultPicture(Canvas& dc) const;
     // Its part of the settings record, at window creation: a default custom
@@ -36,5 +53,15 @@ public:
     int customBackgroundActive = 0;
 
 private:
-    Game& m_game;
+    void drawButtonPanel(Canvas& dc);
+
+    Canvas& m_playField;
+    const KeyboardLayoutMap& m_keyMap;
+    KeyMaps& m_keyMaps;
+    CustomTags& m_tags;
+    const KeyMapEditor& m_editor;
+    PlayFieldRenderer& m_renderer;
+    Files& m_files;
+    Prompts& m_prompts;
+    Menus& m_menus;
 };

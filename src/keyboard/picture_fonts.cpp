@@ -2,6 +2,7 @@
 #include "keyboard/picture_fonts.h"
 
 #include "app/command_ids.h"
+#include "app/settings_record.h"
 #include "keyboard/bitmap_resources.h"
 #include "keyboard/dib.h"
 #include "keyboard/file_names.h"
@@ -92,6 +93,25 @@ void PictureFonts::setUsePictureFontItem()
 {
     m_menus.setEnabled(Cmd::UsePictureFont, true);
     m_menus.setChecked(Cmd::UsePictureFont, true);
+}
+
+void PictureFonts::applySettings(const SettingsRecord& record)
+{
+    // A default without a path was dropped when the record was read.
+    if (record.hasFlag(OptionFlag::PictureFontDefault)) {
+        m_menus.setChecked(Cmd::PictureFontAsDefault, true);
+        m_menus.setChecked(Cmd::UsePictureFont, true);
+        pictureFontActive = 1;
+        std::string path = SlotString(record.defaultPictureFontPath);
+        if (FileRead file = m_files.read(path); file.ok()) {
+            // A missing file keeps picture fonts on with the built-in glyphs.
+            paintPictureFont(file.bytes);
+        }
+    } else {
+        pictureFontActive = 0;
+    }
+    // An active picture font must be one that can be turned off.
+    m_menus.setEnabled(Cmd::UsePictureFont, pictureFontActive != 0);
 }
 
 void PictureFonts::loadPictureFontFile(const std::string& path)

@@ -14,6 +14,7 @@
 class Files;
 class Menus;
 struct KeyboardLayoutMap;
+struct SettingsRecord;
 struct FileDialogOptions;
 
 // How a surface maps logical units: plain pixels, or 0.01-inch units with y
@@ -34,6 +35,10 @@ public:
     void loadPictureFontBytes(const Bytes& fileBytes);
     // The glyphs drawn from a picture file, without turning picture fonts on.
     void paintPictureFont(const Bytes& fileBytes);
+    // Its part of the settings record, at window creation: a default picture
+    // font is restored, "Use Picture Font" greyed without one. The flag and path
+    // stay in the record, where the picture-font commands change them.
+    void applySettings(const SettingsRecord& record);
 
     // Text through the glyphs while a picture font is active, through dc's font otherwise.
     int drawPictureText(Canvas& dc, std::string_view text, Rect rect, unsigned format,

@@ -195,7 +195,7 @@ RaceKey RacingGame::acceptKey()
 {
     ++state.course.column;
     scene().drawTypedPart(state);
-    if (m_sound.soundOn && m_sound.melodyLength() > 0)
+    if (m_sound.melodyLength() > 0)
         m_sound.playMelodyNote(m_lesson.correctCount % m_sound.melodyLength());
     ++m_lesson.correctCount;
     if (state.course.column < int(state.course.currentObstacle().word.size()))
@@ -208,19 +208,16 @@ RaceKey RacingGame::rejectKey()
 {
     switch (state.course.currentObstacle().kind) {
     case ObstacleKind::Rock:
-        if (m_sound.soundOn)
-            m_sound.errorSound();
+        m_sound.errorSound();
         break;
     case ObstacleKind::Log:
         state.course.column = 0;
-        if (m_sound.soundOn)
-            m_sound.logSound();
+        m_sound.logSound();
         scene().drawWordAgain(state);
         break;
     case ObstacleKind::Tyres:
         state.course.column = 0;
-        if (m_sound.soundOn)
-            m_sound.tyresSound();
+        m_sound.tyresSound();
         scene().drawWordAgain(state);
         break;
     }

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
+#include "keyboard/custom_tags.h"
 #include "keyboard/file_names.h"
 #include "keyboard/key_maps.h"
 #include "keyboard/kmp_file.h"
@@ -131,7 +132,7 @@ TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
 
     // The command shows the requested name, not the file read instead.
     fp.prompts.files.push_back(std::string(dir.path() / "asked.kmp"));
-    game.keyMaps().onCommand(Cmd::LoadKeyMap);
+    game.onCommand(Cmd::LoadKeyMap);
     EXPECT_EQ(map.currentMapPath, std::string(dir.path() / "asked.kmp"));
     EXPECT_TRUE(fp.prompts.messages.empty());
 }
@@ -274,7 +275,7 @@ TEST_F(KeyMapsTest, AFileCutShortIsRefusedAndTheMapStays)
         EXPECT_FALSE(game.keyMaps().loadMapFile("cut.kmp")) << c.name;
         fp.prompts.messages.clear();
         fp.prompts.files.push_back(std::string("cut.kmp"));
-        game.keyMaps().onCommand(Cmd::LoadKeyMap);
+        game.onCommand(Cmd::LoadKeyMap);
         EXPECT_EQ(fp.prompts.messages, (std::vector<std::string>{"Can NOT open the Keyboard Layout Map File!"}))
             << c.name;
         EXPECT_EQ(map.entries, before.entries) << c.name;
@@ -291,14 +292,14 @@ TEST_F(KeyMapsTest, AFileCutShortIsRefusedAndTheMapStays)
 
 TEST_F(KeyMapsTest, LoadCommandCancelFailureAndSuccess)
 {
-    game.keyMaps().onCommand(Cmd::LoadKeyMap);  // Cancel
+    game.onCommand(Cmd::LoadKeyMap);  // Cancel
     ASSERT_EQ(fp.prompts.fileDialogs.size(), 1u);
     EXPECT_EQ(fp.prompts.fileDialogs[0].filter, "Keyboard Layout Map Files (*.kmp)|*.kmp|All Files (*.*) |*.*||");
     EXPECT_TRUE(fp.prompts.fileDialogs[0].showReadOnlyBox);
     EXPECT_EQ(map.charIndexBase, 32);
 
     fp.prompts.files.push_back(std::string("none.kmp"));
-    game.keyMaps().onCommand(Cmd::LoadKeyMap);
+    game.onCommand(Cmd::LoadKeyMap);
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
     EXPECT_EQ(fp.prompts.messages[0], "Can NOT open the Keyboard Layout Map File!");
     EXPECT_EQ(map.currentMapPath, "");
@@ -306,7 +307,7 @@ TEST_F(KeyMapsTest, LoadCommandCancelFailureAndSuccess)
     ScopedWorkDirectory::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
     fp.prompts.files.push_back(std::string("maps/../fr.kmp"));
     std::filesystem::create_directory("maps");
-    game.keyMaps().onCommand(Cmd::LoadKeyMap);
+    game.onCommand(Cmd::LoadKeyMap);
     EXPECT_EQ(map.currentMapPath, "maps/../fr.kmp");
     EXPECT_EQ(map.lookup('q').x, 50);
     ASSERT_EQ(fp.prompts.questions.size(), 1u);
@@ -319,13 +320,13 @@ TEST_F(KeyMapsTest, LoadCommandCancelFailureAndSuccess)
 TEST_F(KeyMapsTest, UseAsDefaultTogglesTheFlagAndStoresTheCurrentPath)
 {
     map.currentMapPath = "/maps/de.kmp";
-    game.keyMaps().onCommand(Cmd::KeyMapAsDefault);
+    game.onCommand(Cmd::KeyMapAsDefault);
     EXPECT_TRUE(game.settings.hasFlag(OptionFlag::KeyMapDefault));
     EXPECT_TRUE(fp.menus.isChecked(Cmd::KeyMapAsDefault));
     EXPECT_EQ(SlotString(game.settings.defaultMapPath), "/maps/de.kmp");
     EXPECT_EQ(map.mapFileLoaded, 1);
 
-    game.keyMaps().onCommand(Cmd::KeyMapAsDefault);
+    game.onCommand(Cmd::KeyMapAsDefault);
     EXPECT_FALSE(game.settings.hasFlag(OptionFlag::KeyMapDefault));
     EXPECT_FALSE(fp.menus.isChecked(Cmd::KeyMapAsDefault));
     EXPECT_EQ(SlotString(game.settings.defaultMapPath), "/maps/de.kmp");
@@ -346,7 +347,54 @@ TEST_F(KeyMapsTest, LoadCommandSavesTheSettingsOnlyWhileTheMapIsTheDefault)
         game.settings.setFlag(OptionFlag::KeyMapDefault, c.isDefault);
         if (c.chooseFile)
             fp.prompts.files.push_back(std::string("fr.kmp"));
-        game.keyMaps().onCommand(Cmd::LoadKeyMap);
+        game.onCommand(Cmd::LoadKeyMap);
         EXPECT_EQ(std::filesystem::exists("PIMWICK.REC"), c.isDefault);
     }
+}
+
+TEST_F(KeyMapsTest, YesToTheTagsLeavesThemToTheGameWhichTurnsThemOnAndSaves)
+{
+    ScopedWorkDirectory::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
+    struct Case {
+        bool isDefault;
+        bool yes;
+    };
+    // default map, yes to the tags
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    game.defaultSettings();  // a record that reads back
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "default " << c.isDefault << ", yes " << c.yes);
+        game.settings.setFlag(OptionFlag::KeyMapDefault, c.isDefault);
+        game.customTags().customTagActive = 0;
+        fp.menus.setChecked(Cmd::UseCustomTag, false);
+        fp.prompts.files.push_back(std::string("fr.kmp"));
+        fp.prompts.answers.push_back(c.yes);
+        KeyMapCommandOutcome outcome = game.keyMaps().onCommand(Cmd::LoadKeyMap);
+        EXPECT_EQ(outcome.useCustomTag, c.yes);
+        EXPECT_EQ(outcome.saveSettings, c.isDefault);
+        EXPECT_EQ(game.customTags().customTagActive, 0);  // the map files do not turn tags on
+
+        std::filesystem::remove("PIMWICK.REC");
+        fp.prompts.files.push_back(std::string("fr.kmp"));
+        fp.prompts.answers.push_back(c.yes);
+        game.onCommand(Cmd::LoadKeyMap);
+        EXPECT_EQ(game.customTags().customTagActive, c.yes ? 1 : 0);
+        EXPECT_EQ(fp.menus.isChecked(Cmd::UseCustomTag), c.yes);
+        ASSERT_EQ(std::filesystem::exists("PIMWICK.REC"), c.yes || c.isDefault);
+        if (c.yes || c.isDefault) {
+            Game restarted(fp.platform);
+            restarted.loadSettings();
+            EXPECT_EQ(restarted.settings.hasFlag(OptionFlag::CustomTags), c.yes);
+        }
+    }
+}
+
+TEST_F(KeyMapsTest, AskedForTagsAlreadyOnTheLoadDoesNotAsk)
+{
+    ScopedWorkDirectory::write("fr.kmp", kmpFile(1, {key('A', 'q', 50, 300)}));
+    game.customTags().customTagActive = 1;
+    fp.prompts.files.push_back(std::string("fr.kmp"));
+    game.onCommand(Cmd::LoadKeyMap);
+    EXPECT_TRUE(fp.prompts.questions.empty());
+    EXPECT_EQ(game.customTags().customTagActive, 1);  // not toggled off
 }

@@ -2,7 +2,6 @@
 // mode, the space mark, printing, widths, picture-font files and commands.
 #include "app/command_ids.h"
 #include "app/game.h"
-#include "app/picture_font_commands.h"
 #include "app/settings_ranges.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
@@ -243,14 +242,14 @@ TEST_F(PictureFontsTest, PictureFontFilesReplaceTheGlyphsAndUnreadableOnesDoNot)
 
 TEST_F(PictureFontsTest, UsePictureFontTogglesOrAsksForAFile)
 {
-    PictureFontCommand(game, Cmd::UsePictureFont);
+    game.onCommand(Cmd::UsePictureFont);
     EXPECT_EQ(fonts.pictureFontActive, 0);
     EXPECT_FALSE(fp.menus.isChecked(Cmd::UsePictureFont));
-    PictureFontCommand(game, Cmd::UsePictureFont);
+    game.onCommand(Cmd::UsePictureFont);
     EXPECT_EQ(fonts.pictureFontActive, 1);
 
     Game fresh(fp.platform);  // no glyph bitmap loaded yet
-    PictureFontCommand(fresh, Cmd::UsePictureFont);
+    fresh.onCommand(Cmd::UsePictureFont);
     ASSERT_EQ(fp.prompts.messages.size(), 1u);
     EXPECT_EQ(fp.prompts.messages[0], "You need to load in a valid Picture Font File before you can use this function.");
     EXPECT_EQ(fresh.pictureFonts().pictureFontActive, 0);
@@ -258,10 +257,10 @@ TEST_F(PictureFontsTest, UsePictureFontTogglesOrAsksForAFile)
 
 TEST_F(PictureFontsTest, UseAsDefaultTogglesFlagTwo)
 {
-    PictureFontCommand(game, Cmd::PictureFontAsDefault);
+    game.onCommand(Cmd::PictureFontAsDefault);
     EXPECT_TRUE(game.settings.hasFlag(OptionFlag::PictureFontDefault));
     EXPECT_TRUE(fp.menus.isChecked(Cmd::PictureFontAsDefault));
-    PictureFontCommand(game, Cmd::PictureFontAsDefault);
+    game.onCommand(Cmd::PictureFontAsDefault);
     EXPECT_FALSE(game.settings.hasFlag(OptionFlag::PictureFontDefault));
 }
 
@@ -270,14 +269,14 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     ScopedWorkDirectory dir;
     ScopedWorkDirectory::write("kb.pfn", MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 92, 109); }));
     fonts.pictureFontActive = 0;
-    PictureFontCommand(game, Cmd::LoadPictureFont);  // Cancel
+    game.onCommand(Cmd::LoadPictureFont);  // Cancel
     EXPECT_EQ(fonts.pictureFontActive, 0);
     EXPECT_EQ(fp.prompts.fileDialogs.at(0).filter,
               "Picture Font Files (*.pfn)|*.pfn|Bitmap Files (*.bmp)|*.bmp|DIB Files (*.dib)|*.dib|All Files "
               "(*.*)|*.*||");
 
     fp.prompts.files.push_back(std::string("kb.pfn"));
-    PictureFontCommand(game, Cmd::LoadPictureFont);  // no kb.kmp: the picture is loaded
+    game.onCommand(Cmd::LoadPictureFont);  // no kb.kmp: the picture is loaded
     EXPECT_TRUE(fp.prompts.questions.empty());
     EXPECT_EQ(fonts.pictureFontActive, 1);
     EXPECT_EQ(SlotString(game.settings.defaultPictureFontPath), "kb.pfn");
@@ -288,7 +287,7 @@ TEST_F(PictureFontsTest, LoadPictureFontCommandWithAndWithoutTheMatchingMap)
     fp.prompts.files.push_back(std::string("kb.pfn"));
     fp.prompts.answers.push_back(true);
     game.settings.setFlag(OptionFlag::KeyMapDefault, true);
-    PictureFontCommand(game, Cmd::LoadPictureFont);
+    game.onCommand(Cmd::LoadPictureFont);
     ASSERT_EQ(fp.prompts.questions.size(), 1u);
     EXPECT_EQ(fp.prompts.questions[0], "Do you want to use the keyboard layout map file with the same filename?");
     EXPECT_EQ(game.keyMap.lookup('z').x, 40);
@@ -320,7 +319,7 @@ TEST_F(PictureFontsTest, StartupRestoreOfTheDefaultPictureFont)
         g.settings.setFlag(OptionFlag::PictureFontDefault, c.flag);
         SetSlotString(g.settings.defaultPictureFontPath, c.path);
         DropDefaultsWithoutAFile(g.settings);
-        ApplyPictureFontSettings(g, g.settings);
+        g.pictureFonts().applySettings(g.settings);
         EXPECT_EQ(g.pictureFonts().pictureFontActive, c.active) << c.path;
         EXPECT_EQ(g.settings.hasFlag(OptionFlag::PictureFontDefault), c.flagAfter) << c.path;
         EXPECT_EQ(g.pictureFonts().glyphBitmap().pixel(10, 10) == Colours::Black, c.fileGlyphs) << c.path;
@@ -352,7 +351,7 @@ TEST_F(PictureFontsTest, LoadPictureFontStoresOnlyWhatLoaded)
     for (const Case& c : cases) {
         fp.prompts.messages.clear();
         fp.prompts.files.push_back(std::string(c.file));
-        PictureFontCommand(game, Cmd::LoadPictureFont);
+        game.onCommand(Cmd::LoadPictureFont);
         // There is no x/trunc.kmp: neither the label's map nor the default map changes.
         EXPECT_EQ(SlotString(game.settings.defaultMapPath), "maps/de.kmp") << c.file;
         EXPECT_EQ(game.keyMap.currentMapPath, "maps/de.kmp") << c.file;
