@@ -52,6 +52,7 @@ protected:
     MainWindowTest()
     {
         window.attach(events);
+        menus.setBar(MenuBar::TypingClass);  // before the window shows, as at start-up
         for (const Accelerator& a : Accelerators())
             window.addAccelerator(a.letter, a.id);
         window.show();

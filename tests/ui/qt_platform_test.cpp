@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -24,11 +25,30 @@
 namespace {
 class QtMenusTest : public ::testing::Test {
 protected:
+    QtMenusTest() { menus.setBar(MenuBar::TypingClass); }  // as the window's creation does
     QMainWindow window;
     std::vector<int> commands;
     QtMenus menus{window, [this](int id) { commands.push_back(id); }};
 };
 }  // namespace
+
+// Start-up makes no menu before the window's creation chooses its bar, and
+// the racing game's bar waits for the first race.
+TEST(QtMenusMaking, EachBarIsMadeOnItsFirstUse)
+{
+    QMainWindow window;
+    QtMenus menus{window, {}};
+    EXPECT_TRUE(window.findChildren<QMenu*>().isEmpty());
+    menus.setBar(MenuBar::TypingClass);
+    const qsizetype typing = window.findChildren<QMenu*>().size();
+    EXPECT_GE(typing, 8);
+    EXPECT_TRUE(menus.isChecked(Cmd::Adaptive));
+    menus.setBar(MenuBar::TypingClass);
+    EXPECT_EQ(window.findChildren<QMenu*>().size(), typing) << "made once";
+    EXPECT_NE(menus.action(MenuBar::Racing, Cmd::RaceLevel1), nullptr);
+    EXPECT_GT(window.findChildren<QMenu*>().size(), typing);
+    EXPECT_EQ(window.menuBar()->actions().size(), 8) << "asking for an item does not show its bar";
+}
 
 TEST_F(QtMenusTest, BarsSwapInTheWindow)
 {

@@ -19,17 +19,25 @@ namespace {
 constexpr char CheckedProperty[] = "pimwickChecked";
 }  // namespace
 
+// Each bar is made on its first use: the typing class's once the title box is
+// up (making both cost a tenth of the time to the first window), the racing
+// game's with the first race.
 QtMenus::QtMenus(QMainWindow& window, std::function<void(int id)> onCommand)
     : m_window(window), m_onCommand(std::move(onCommand))
 {
-    build(MenuBar::TypingClass);
-    build(MenuBar::Racing);
-    setBar(MenuBar::TypingClass);
 }
 
-void QtMenus::build(MenuBar which)
+QtMenus::Bar& QtMenus::bar(MenuBar which) const
 {
-    Bar& bar = m_bars[which];
+    auto it = m_bars.find(which);
+    if (it == m_bars.end())
+        it = m_bars.emplace(which, build(which)).first;
+    return it->second;
+}
+
+QtMenus::Bar QtMenus::build(MenuBar which) const
+{
+    Bar bar;
     std::vector<QMenu*> open;
     auto addItem = [&](int id, const std::string& text, bool checked, bool greyed) {
         QAction* a = open.back()->addAction(DecodeCp1252(text));
@@ -66,15 +74,14 @@ void QtMenus::build(MenuBar which)
             break;
         }
     }
+    return bar;
 }
 
-QAction* QtMenus::action(MenuBar bar, int id) const
+QAction* QtMenus::action(MenuBar which, int id) const
 {
-    auto b = m_bars.find(bar);
-    if (b == m_bars.end())
-        return nullptr;
-    auto it = b->second.actions.find(id);
-    return it == b->second.actions.end() ? nullptr : it->second;
+    const Bar& b = bar(which);
+    auto it = b.actions.find(id);
+    return it == b.actions.end() ? nullptr : it->second;
 }
 
 void QtMenus::setChecked(int id, bool checked)
@@ -123,7 +130,7 @@ void QtMenus::setBar(MenuBar which)
     QMenuBar* menuBar = m_window.menuBar();
     // The menus are owned by the window, so clearing the bar only detaches them.
     menuBar->clear();
-    for (QMenu* m : m_bars[which].menus)
+    for (QMenu* m : bar(which).menus)
         menuBar->addMenu(m);
     // Tells screen readers which bar is showing.
     menuBar->setAccessibleName(which == MenuBar::Racing ? "Racing game menu" : "Typing class menu");
@@ -135,7 +142,7 @@ void QtMenus::redrawBar() { m_window.menuBar()->update(); }
 // next letters would open menus by their mnemonics. Once no menu is open any
 // more (moving to the next menu closes one and opens another), the keys go back
 // to the play field, which also ends the bar's keyboard mode.
-void QtMenus::returnKeysToTheGame()
+void QtMenus::returnKeysToTheGame() const
 {
     QTimer::singleShot(0, &m_window, [this] {
         QMenuBar* menuBar = m_window.menuBar();

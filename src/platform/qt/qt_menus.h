@@ -33,12 +33,13 @@ private:
         QList<QMenu*> menus;
         std::map<int, QAction*> actions;
     };
-    void build(MenuBar which);
-    void returnKeysToTheGame();
+    Bar& bar(MenuBar which) const;  // made on first use
+    Bar build(MenuBar which) const;
+    void returnKeysToTheGame() const;
     QAction* current(int id) const { return action(m_current, id); }
 
     QMainWindow& m_window;
     std::function<void(int)> m_onCommand;
-    std::map<MenuBar, Bar> m_bars;
+    mutable std::map<MenuBar, Bar> m_bars;
     MenuBar m_current = MenuBar::TypingClass;
 };
