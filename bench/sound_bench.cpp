@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -93,6 +94,42 @@ void BM_NoteOnToSound(benchmark::State& state)
 }
 BENCHMARK(BM_NoteOnToSound)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A melody note is never ended by a note-off. How loud it starts, how long it
+// stays over the audible level and how long its voice lives on: the output was
+// held open for the voice's life and is now held for the audible part.
+void BM_MelodyNoteTail(benchmark::State& state)
+{
+    auto synth = soundFont().empty() ? nullptr : offlineSynth(false, true);
+    if (!synth || !synth->waitUntilLoaded()) {
+        state.SkipWithError("no SoundFont installed");
+        return;
+    }
+    const int rate = synth->sampleRate();
+    constexpr int Block = 1024;
+    int peak = 0;
+    int64_t lastAudible = 0, frames = 0;
+    for (auto _ : state) {
+        synth->shortMessage(0xB0, 0x78, 0x00);  // all sounds off
+        synth->render(rate);
+        synth->shortMessage(0x90, 62, uint8_t(state.range(0)));
+        peak = 0, lastAudible = 0, frames = 0;
+        while (frames < 120 * int64_t(rate) && synth->activeVoices() > 0) {
+            std::vector<int16_t> block = synth->render(Block);
+            for (size_t i = 0; i < block.size(); ++i) {
+                int level = std::abs(int(block[i]));
+                peak = std::max(peak, level);
+                if (level >= AudibleLevel)
+                    lastAudible = frames + int64_t(i / 2);
+            }
+            frames += Block;
+        }
+    }
+    state.counters["peak_dBFS"] = 20 * std::log10(std::max(peak, 1) / 32767.0);
+    state.counters["audible_ms"] = 1000.0 * double(lastAudible) / rate;
+    state.counters["voice_ms"] = 1000.0 * double(frames) / rate;
+}
+BENCHMARK(BM_MelodyNoteTail)->ArgName("velocity")->Arg(56)->Arg(127)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A note after a quiet spell: the audio output was released and the note-on
 // opens it again before it reaches the synthesizer. Needs a sound server (or
 // an ALSA card); the key-to-sound time is this plus synth_ms and the output
@@ -105,15 +142,23 @@ void BM_NoteOnAfterRelease(benchmark::State& state)
         state.SkipWithError("no SoundFont or no audio output");
         return;
     }
+    double releasedAfterMs = 0;
+    int voicesLeft = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        auto quietFrom = std::chrono::steady_clock::now();
         synth->shortMessage(0xB0, 0x7B, 0x00);
         while (synth->audioOpen())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        releasedAfterMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - quietFrom).count();
+        voicesLeft = synth->activeVoices();
         state.ResumeTiming();
         synth->shortMessage(0x90, 70, 80);
     }
     state.counters["reopened"] = synth->audioOpen() ? 1 : 0;
+    // From the last message to the release (within 50 ms), and the voices it left.
+    state.counters["released_after_ms"] = releasedAfterMs;
+    state.counters["voices_left"] = voicesLeft;
 }
 BENCHMARK(BM_NoteOnAfterRelease)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 }  // namespace

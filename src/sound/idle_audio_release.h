@@ -17,14 +17,18 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual bool open() = 0;  // false when the output cannot start
+    // Also ends the voices left, all out of hearing by then, so that the next
+    // open starts clean.
     virtual void close() = 0;
-    virtual bool ringing() const = 0;  // a note still sounds (a sustained fanfare)
+    // Something can still be heard (a sustained fanfare, a fading note): the
+    // level rendered lately, see AudibleTail, not whether a voice is alive.
+    virtual bool ringing() const = 0;
 };
 
 class IdleAudioRelease {
 public:
     static constexpr int64_t QuietMs = 2000;  // quiet this long, the output goes
-    static constexpr int64_t RingingRecheckMs = 250;
+    static constexpr int64_t RingingRecheckMs = 250;  // AudibleTail::StretchMs
 
     enum class Before { Ready, OpenFailed, Silent };
 

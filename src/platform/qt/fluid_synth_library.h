@@ -12,10 +12,10 @@
     F(new_fluid_settings) F(delete_fluid_settings)                                                        \
     F(fluid_settings_setnum) F(fluid_settings_setint) F(fluid_settings_setstr) F(fluid_settings_getnum)   \
     F(new_fluid_synth) F(delete_fluid_synth) F(fluid_synth_sfload) F(fluid_synth_get_active_voice_count) \
-    F(new_fluid_audio_driver) F(delete_fluid_audio_driver)                                                \
+    F(new_fluid_audio_driver2) F(delete_fluid_audio_driver) F(fluid_synth_process)                       \
     F(fluid_synth_noteon) F(fluid_synth_noteoff) F(fluid_synth_key_pressure) F(fluid_synth_cc)           \
     F(fluid_synth_program_change) F(fluid_synth_channel_pressure) F(fluid_synth_pitch_bend)              \
-    F(fluid_synth_write_s16)                                                                              \
+    F(fluid_synth_all_sounds_off) F(fluid_synth_write_s16)                                                \
     F(new_fluid_defsfloader) F(delete_fluid_sfloader) F(fluid_sfloader_set_callbacks) F(fluid_synth_add_sfloader)
 
 struct FluidSynthLibrary {

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/qt/fluid_synth_library.h"
 #include "platform/qt/fluid_synth_subset_file.h"
+#include "sound/audible_tail.h"
 #include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
@@ -62,6 +63,7 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     std::thread loader;
     std::atomic<int> loaded{0};  // 0 loading, 1 loaded, -1 failed
     std::optional<SoundFontSubset> subset;  // read by the synthesizer as long as it lives
+    std::optional<AudibleTail> tail;  // fed by the audio thread with what it renders
 
     // The release rule and the thread that applies it. The thread sleeps
     // without a time-out while the output is released, so idle costs nothing.
@@ -90,9 +92,29 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     {
         fs->delete_fluid_audio_driver(driver);
         driver = nullptr;
+        // A melody note is never ended by a note-off: its voice lives on below
+        // hearing and would sound its remains when the output opens again.
+        if (fs->fluid_synth_get_active_voice_count(synth) > 0)
+            fs->fluid_synth_all_sounds_off(synth, -1);
         malloc_trim(0);  // the game is idle now: what it freed goes back to the system
     }
-    bool ringing() const override { return fs->fluid_synth_get_active_voice_count(synth) > 0; }
+    bool ringing() const override { return tail->audible(); }
+
+    // The audio thread's render call: the synthesizer's output as the library
+    // would render it (reverb and chorus mixed into the dry pair), and its level noted.
+    static int renderBlock(void* data, int frames, int nfx, float* fx[], int nout, float* out[])
+    {
+        auto* e = static_cast<Engine*>(data);
+        int result;
+        if (nfx == 0 && nout >= 2) {
+            float* mixed[] = {out[0], out[1], out[0], out[1]};
+            result = e->fs->fluid_synth_process(e->synth, frames, 4, mixed, nout, out);
+        } else {
+            result = e->fs->fluid_synth_process(e->synth, frames, nfx, fx, nout, out);
+        }
+        e->tail->rendered(out, nout, frames);
+        return result;
+    }
 
     void startReleaser()
     {
@@ -146,7 +168,7 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         for (const char* name : AudioDrivers) {
             if (fs->fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK)
                 continue;
-            driver = fs->new_fluid_audio_driver(settings, synth);
+            driver = fs->new_fluid_audio_driver2(settings, renderBlock, this);
             if (driver) {
                 driverName = name;
                 return true;
@@ -211,6 +233,9 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
         return nullptr;
     }
     if (options.withAudio) {
+        double rate = 44100;
+        fs.fluid_settings_getnum(engine->settings, "synth.sample-rate", &rate);
+        engine->tail.emplace(int(rate));
         if (!engine->startAudio()) {
             error = MidiOpenError::NoMidiPort;
             return nullptr;
@@ -266,6 +291,11 @@ int FluidSynthMidiOut::sampleRate() const
     double rate = 44100;
     m_engine->fs->fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
     return int(rate);
+}
+
+int FluidSynthMidiOut::activeVoices() const
+{
+    return m_engine->fs->fluid_synth_get_active_voice_count(m_engine->synth);
 }
 
 int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->release ? PeriodSize * Periods : 0; }

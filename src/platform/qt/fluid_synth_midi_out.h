@@ -37,6 +37,7 @@ public:
     std::vector<int16_t> render(int frames);
     int sampleRate() const;
     int outputBufferFrames() const;  // period size x periods of the audio output
+    int activeVoices() const;  // voices the synthesizer still runs, heard or not
     std::string audioDriverName() const;  // empty without audio
     // The audio output is released after a quiet spell and re-opened by the next note.
     bool audioOpen() const;
