@@ -143,7 +143,6 @@ void BM_NoteOnAfterRelease(benchmark::State& state)
         return;
     }
     double releasedAfterMs = 0;
-    int voicesLeft = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto quietFrom = std::chrono::steady_clock::now();
@@ -151,14 +150,12 @@ void BM_NoteOnAfterRelease(benchmark::State& state)
         while (synth->audioOpen())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         releasedAfterMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - quietFrom).count();
-        voicesLeft = synth->activeVoices();
         state.ResumeTiming();
         synth->shortMessage(0x90, 70, 80);
     }
     state.counters["reopened"] = synth->audioOpen() ? 1 : 0;
-    // From the last message to the release (within 50 ms), and the voices it left.
+    // From the last message to the release, within 50 ms.
     state.counters["released_after_ms"] = releasedAfterMs;
-    state.counters["voices_left"] = voicesLeft;
 }
 BENCHMARK(BM_NoteOnAfterRelease)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 }  // namespace
