@@ -26,6 +26,7 @@ FileDialogOptions saveDialogOptions(const std::string& programDirectory)
     o.showReadOnlyBox = false;
     o.overwritePrompt = true;
     o.initialDirectory = programDirectory;
+    o.sidebarFolders = {programDirectory};  // one click back to the shipped maps
     return o;
 }
 }  // namespace

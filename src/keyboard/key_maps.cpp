@@ -50,6 +50,7 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
         o.filter = "Keyboard Layout Map Files (*.kmp) | *.kmp | All Files (*.*) | *.* ||";
         o.defaultExtension = "kmp";
         o.showReadOnlyBox = false;
+        o.sidebarFolders = {m_shell.programDirectory};  // where the shipped maps are
         std::optional<std::string> chosen = m_prompts.openFile(o);
         file = chosen ? m_files.read(*chosen) : FileRead{};
         if (!file.ok() || !KmpIsComplete(file.bytes)) {  // Cancel, or a choice that does not open either
@@ -140,6 +141,7 @@ KeyMapCommandOutcome KeyMaps::loadMapCommand()
     o.defaultExtension = "kmp";
     o.showReadOnlyBox = true;
     o.initialDirectory = m_shell.programDirectory;
+    o.sidebarFolders = {m_shell.programDirectory};  // one click back to the shipped maps
     const bool isDefault = m_settings.hasFlag(OptionFlag::KeyMapDefault);
     std::optional<std::string> chosen = m_prompts.openFile(o);
     if (!chosen)

@@ -2,13 +2,15 @@
 #include "keyboard/ready_layouts.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 constexpr int KeysOnPicture = 47;  // keys 1–47; key 0 is the space bar
 
 // clang-format off
 // Keys in the built-in order, one row after the other:
-//   bottom row (10)  home row (11)  top letter row (12)  number row (14).
+//   bottom row (10)  home row (11)  top letter row (12)  number row (14),
+// then the layout's dead characters, if it has any.
 // The picture has no key beside the left Shift or the Enter key, so the second
 // of those on keyboards that have both (UK \|, German <>, French <>) is left out.
 constexpr ReadyLayout Layouts[] = {
@@ -20,10 +22,12 @@ constexpr ReadyLayout Layouts[] = {
      "ZXCVBNM<>?" "ASDFGHJKL:@" "QWERTYUIOP{}" "\xAC!\"\xA3$%^&*()_+~"},
     {"de_qwertz.kmp",
      "yxcvbnm,.-" "asdfghjkl\xF6\xE4" "qwertzuiop\xFC+" "^1234567890\xDF\xB4#",
-     "YXCVBNM;:_" "ASDFGHJKL\xD6\xC4" "QWERTZUIOP\xDC*" "\xB0!\"\xA7$%&/()=?`'"},
+     "YXCVBNM;:_" "ASDFGHJKL\xD6\xC4" "QWERTZUIOP\xDC*" "\xB0!\"\xA7$%&/()=?`'",
+     "^\xB4`"},
     {"fr_azerty.kmp",
      "wxcvbn,;:!" "qsdfghjklm\xF9" "azertyuiop^$" "\xB2&\xE9\"'(-\xE8_\xE7\xE0)=*",
-     "WXCVBN?./\xA7" "QSDFGHJKLM%" "AZERTYUIOP\xA8\xA3" "\xB2" "1234567890\xB0+\xB5"},
+     "WXCVBN?./\xA7" "QSDFGHJKLM%" "AZERTYUIOP\xA8\xA3" "\xB2" "1234567890\xB0+\xB5",
+     "^\xA8"},
     {"colemak.kmp",
      "zxcvbkm,./" "arstdhneio'" "qwfpgjluy;[]" "`1234567890-=\\",
      "ZXCVBKM<>?" "ARSTDHNEIO\"" "QWFPGJLUY:{}" "~!@#$%^&*()_+|"},
@@ -49,5 +53,7 @@ void BuildReadyLayout(KeyboardLayoutMap& map, const ReadyLayout& layout)
         e.unshiftedChar = uint8_t(layout.unshifted[k - 1]);
         e.shiftedChar = uint8_t(layout.shifted[k - 1]);
         e.noShift = e.shiftedChar == e.unshiftedChar ? 1 : 0;
+        const std::string_view dead = layout.dead;
+        e.disabled = dead.find(char(e.unshiftedChar)) != dead.npos || dead.find(char(e.shiftedChar)) != dead.npos;
     }
 }

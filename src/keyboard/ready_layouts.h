@@ -11,10 +11,14 @@ struct ReadyLayout {
     // bottom row, home row, top letter row, number row.
     const char* unshifted;
     const char* shifted;
+    // Characters that are dead keys on this keyboard: they type nothing until the
+    // next key, so the keys that give them are disabled.
+    const char* dead = "";
 };
 
 std::span<const ReadyLayout> ReadyLayouts();
 
 // The built-in layout's keys, fingers and space bar with the layout's characters.
-// A key whose Shift gives nothing is marked to be typed without Shift.
+// A key whose Shift gives nothing is marked to be typed without Shift; a key
+// that gives a dead character is disabled, so no lesson or race asks for it.
 void BuildReadyLayout(KeyboardLayoutMap& map, const ReadyLayout& layout);

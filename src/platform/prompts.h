@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class PromptIcon { None, Information, Exclamation, Question, Stop };
 
@@ -13,6 +14,7 @@ struct FileDialogOptions {
     std::string initialFileName;
     bool overwritePrompt = false;
     bool showReadOnlyBox = false;
+    std::vector<std::string> sidebarFolders;  // listed in the side bar after the platform's places
 };
 
 class Prompts {

@@ -294,6 +294,27 @@ TEST_F(KeyMapEditorTest, DoneSavesTheMapToTheChosenFileWithItsPictureFontFlag)
     EXPECT_FALSE(markerVisible());
 }
 
+// The dialogs that open and save a key map list the data folder, where the
+// shipped maps are, in their side bar; the other file dialogs keep theirs.
+TEST_F(KeyMapEditorTest, TheMapDialogsListTheDataFolderInTheirSideBar)
+{
+    game.shell.programDirectory = "/opt/pimwick data";
+    game.onCommand(Cmd::LoadKeyMap);            // Cancel
+    game.keyMaps().loadMapAtStartup("gone.kmp");  // asks for a map, Cancel
+    create();
+    click(NextX, DoneY);  // the save dialog, Cancel: TEMP_KMP.KMP
+    game.onCommand(Cmd::LoadBackground);
+    game.onCommand(Cmd::OpenTextFile);
+    ASSERT_EQ(fp.prompts.fileDialogs.size(), 5u);
+    const std::vector<std::string> dataFolder{"/opt/pimwick data"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(fp.prompts.fileDialogs[size_t(i)].filter.find("*.kmp"), std::string::npos) << i;
+        EXPECT_EQ(fp.prompts.fileDialogs[size_t(i)].sidebarFolders, dataFolder) << i;
+    }
+    for (int i = 3; i < 5; ++i)
+        EXPECT_TRUE(fp.prompts.fileDialogs[size_t(i)].sidebarFolders.empty()) << fp.prompts.fileDialogs[size_t(i)].filter;
+}
+
 TEST_F(KeyMapEditorTest, CancelInTheSaveDialogWritesTempKmpKeepingHeaderByte50)
 {
     map.header.bytes[KmpHeader::UsesPictureFontOffset] = 0;

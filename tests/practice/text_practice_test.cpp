@@ -300,6 +300,41 @@ TEST(TextPractice, TypedCharactersTurnGreyAndComeBackAfterAFullRedraw)
     EXPECT_EQ(f.game.window().pixel(213, 94), Colours::Black);
 }
 
+TEST(TextPractice, AFullRedrawShowsThePracticesFiguresInItsBoxes)
+{
+    PracticeFixture f;
+    f.openFile(std::string(40, 'k'));
+    f.type("kkxk");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(f.practice.countdownTick(TimerId::TextPracticeCountdown), CountdownOutcome::Ticked);
+    f.type("kk");  // the accuracy moves on after the clock's last figures
+    // A lesson's figures, were the redraw to take them.
+    f.lesson.currentLevel = 7;
+    f.lesson.score = 4321;
+    f.game.window().fillRect({0, 0, 640, 450}, Colours::Teal);
+    f.game.fullRedraw();
+    const struct {
+        StatusBox box;
+        int32_t value;
+    } figures[] = {{StatusBox::B, f.practice.countdown + 1},
+                   {StatusBox::A, f.lesson.accuracy},
+                   {StatusBox::D, int32_t(f.lesson.currentSpeed)},
+                   {StatusBox::C, int32_t(f.lesson.topSpeed)}};
+    ASSERT_EQ(f.lesson.accuracy, 83);  // 5 of 6
+    for (const auto& figure : figures) {
+        const Rect r = PlayFieldGeometry::statusRect(figure.box);
+        Canvas redrawn(r.width(), r.height());
+        redrawn.copyFrom(f.game.window(), r.left, r.top, r.width(), r.height(), 0, 0);
+        // Drawing the expected figure again changes no pixel when it is the one shown.
+        f.game.renderer().showStatusValue(f.game.window(), figure.box, figure.value);
+        int differing = 0;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                differing += f.game.window().pixel(r.left + x, r.top + y) != redrawn.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "box at x " << r.left << " should show " << figure.value;
+    }
+}
+
 TEST(TextPractice, TheStatusBoxesGetTheirLabels)
 {
     PracticeFixture f;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <map>
+#include <set>
 
 namespace {
 Bytes readDataFile(const char* name)
@@ -105,6 +106,39 @@ TEST(ShippedDataFiles, ReadyMapsPutEachKeyboardsCharactersOnTheBuiltInKeys)
             EXPECT_EQ(map.entries[r.keyIndex % MaxKeys].x, usKey.x) << "character " << int(s.c);
             EXPECT_EQ(map.entries[r.keyIndex % MaxKeys].y, usKey.y) << "character " << int(s.c);
             EXPECT_EQ(r.isShifted, s.shifted ? 1 : 0) << "character " << int(s.c);
+        }
+    }
+}
+
+// A dead key types nothing until the next key: the maps' files mark exactly the
+// keys that give a dead character as disabled (byte 7 of each 10-byte record).
+TEST(ShippedDataFiles, ReadyMapsDisableTheKeysOfDeadCharacters)
+{
+    const struct {
+        const char* file;
+        std::set<int> disabledKeys;
+        std::string deadCharacters;
+    } cases[] = {
+        {"us_dvorak.kmp", {}, ""},
+        {"uk_eng.kmp", {}, ""},
+        {"de_qwertz.kmp", {34, 46}, "^\xB4`"},  // ^ and ° on one key, ´ and ` on another
+        {"fr_azerty.kmp", {32}, "^\xA8"},       // ^ and ¨
+        {"colemak.kmp", {}, ""},
+    };
+    constexpr size_t Header = 52, Record = 10, Shifted = 0, Unshifted = 1, Disabled = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Bytes file = readDataFile(c.file);
+        ASSERT_EQ(file.size(), Header + Record * 48);
+        for (int k = 0; k < 48; ++k)
+            EXPECT_EQ(file[Header + Record * size_t(k) + Disabled], c.disabledKeys.count(k)) << "key " << k;
+        for (char dead : c.deadCharacters) {
+            int on = -1;
+            for (int k = 0; k < 48; ++k)
+                for (size_t at : {Shifted, Unshifted})
+                    if (file[Header + Record * size_t(k) + at] == uint8_t(dead))
+                        on = k;
+            EXPECT_EQ(c.disabledKeys.count(on), 1u) << "dead character " << int(uint8_t(dead)) << " on key " << on;
         }
     }
 }

@@ -2,12 +2,15 @@
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "doubles/fake_platform.h"
+#include "keyboard/kmp_file.h"
 #include "keyboard/picture_fonts.h"
+#include "keyboard/ready_layouts.h"
 #include "typing/key_sets.h"
 #include "typing/level_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -91,6 +94,37 @@ TEST(LevelTable, AShiftedCharacterOfZeroEndsTheSet)
     KeyPool pool;
     BuildLevelKeys(game.keyMap, 16, pool);
     EXPECT_EQ(pool.text(), "cvbnm,./qweruiop[]`ZXCV");
+}
+
+// The characters that are dead keys on the ready keyboards: no lesson level of
+// their maps may ask for one, since typing it gives nothing until the next key.
+TEST(LevelTable, NoLevelOfAReadyMapAsksForADeadKey)
+{
+    const struct {
+        const char* file;
+        std::string dead;
+    } cases[] = {{"de_qwertz.kmp", "^\xB4`"}, {"fr_azerty.kmp", "^\xA8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto layout = std::find_if(ReadyLayouts().begin(), ReadyLayouts().end(),
+                                         [&](const ReadyLayout& l) { return l.fileName == std::string(c.file); });
+        ASSERT_NE(layout, ReadyLayouts().end());
+        KeyboardLayoutMap ready;
+        BuildReadyLayout(ready, *layout);
+        StampKmpHeader(ready, false);
+        FakePlatform fp;
+        Game game(fp.platform);
+        ApplyMapFileBytes(game.keyMap, SerializeKmp(ready));  // as a chosen map is read
+        std::string everyLevel;
+        for (int level = 1; level <= LevelTable::LevelCount; ++level) {
+            game.keySets().buildLevelKeySet(level);
+            everyLevel += game.keySets().pool.text();
+        }
+        for (char d : c.dead)
+            EXPECT_EQ(everyLevel.find(d), std::string::npos) << "dead character " << int(uint8_t(d));
+        for (char kept : {'a', 'z', '1', '+'})  // the other keys' characters stay
+            EXPECT_NE(everyLevel.find(kept), std::string::npos) << kept;
+    }
 }
 
 struct Bag {

@@ -10,14 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -137,6 +141,48 @@ TEST(FileDialogs, OptionsAreAppliedToTheDialog)
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
     EXPECT_TRUE(open.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// The dialog as shown lists the asked-for folder after Qt's own places and stays
+// Qt's own dialog; since Qt hands a dialog's side bar on to the next one, the
+// folder is gone again from a dialog opened afterwards.
+TEST(FileDialogs, SidebarFoldersAreListedInTheShownDialogOnly)
+{
+    const auto text = [](const QList<QUrl>& places) { return QUrl::toStringList(places).join(' ').toStdString(); };
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QUrl folder = QUrl::fromLocalFile(QDir::cleanPath(data.path()));
+    FileDialogOptions o;
+    o.sidebarFolders = {data.path().toStdString() + "/"};
+    QList<QUrl> before, shown;
+    bool nonNative = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->sidebarUrls();
+            nonNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        }
+    });
+    {
+        QFileDialog plain;
+        plain.setOption(QFileDialog::DontUseNativeDialog);
+        before = plain.sidebarUrls();
+    }
+    QtPrompts prompts(nullptr);
+    EXPECT_EQ(prompts.openFile(o), std::nullopt);
+    EXPECT_TRUE(nonNative);
+    EXPECT_EQ(text(shown), text(before + QList<QUrl>{folder}));
+
+    QFileDialog next;
+    EXPECT_TRUE(QtPrompts::configure(next, FileDialogOptions{}, false).isEmpty());
+    EXPECT_EQ(text(next.sidebarUrls()), text(before));
+    // A place the side bar has already (the home folder) is not listed twice, nor
+    // taken out afterwards.
+    const auto own = std::find_if(before.begin(), before.end(), [](const QUrl& u) { return !u.toLocalFile().isEmpty(); });
+    ASSERT_NE(own, before.end());
+    o.sidebarFolders = {own->toLocalFile().toStdString()};
+    EXPECT_TRUE(QtPrompts::configure(next, o, false).isEmpty());
+    EXPECT_EQ(text(next.sidebarUrls()), text(before));
 }
 
 TEST(QtTimersTest, TicksArriveByIdAndStopWhenStopped)

@@ -5,6 +5,7 @@
 #include "platform/qt/file_filter.h"
 #include "platform/qt/prompt_icons.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -32,7 +33,7 @@ bool QtPrompts::askYesNo(const std::string& text, PromptIcon icon)
 
 // Qt's dialog has no read-only check box; files chosen here are only ever read,
 // so the option is accepted and shows nothing.
-void QtPrompts::configure(QFileDialog& dialog, const FileDialogOptions& o, bool save)
+QList<QUrl> QtPrompts::configure(QFileDialog& dialog, const FileDialogOptions& o, bool save)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -49,13 +50,35 @@ void QtPrompts::configure(QFileDialog& dialog, const FileDialogOptions& o, bool 
         dialog.setDirectory(DecodeCp1252(o.initialDirectory));
     if (!o.initialFileName.empty())
         dialog.selectFile(DecodeCp1252(o.initialFileName));
+    QList<QUrl> added;
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const std::string& folder : o.sidebarFolders) {
+        // Clean, as the side bar keeps it, so that the same place can be taken out again.
+        const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(DecodeCp1252(folder)));
+        if (!folder.empty() && !places.contains(url)) {
+            places << url;
+            added << url;
+        }
+    }
+    if (!added.isEmpty())
+        dialog.setSidebarUrls(places);
+    return added;
 }
 
 std::optional<std::string> QtPrompts::runFileDialog(const FileDialogOptions& options, bool save)
 {
     QFileDialog dialog(m_parent);
-    configure(dialog, options, save);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QList<QUrl> added = configure(dialog, options, save);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The dialog leaves its side bar to every later one as it goes: the places
+    // added for this one leave it first, the learner's own stay.
+    if (!added.isEmpty()) {
+        QList<QUrl> kept = dialog.sidebarUrls();
+        for (const QUrl& url : added)
+            kept.removeAll(url);
+        dialog.setSidebarUrls(kept);
+    }
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     // Paths go back as the file system's bytes, which is what fopen expects.
     return dialog.selectedFiles().first().toLocal8Bit().toStdString();

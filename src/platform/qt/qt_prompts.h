@@ -2,6 +2,9 @@
 #pragma once
 #include "platform/prompts.h"
 
+#include <QList>
+#include <QUrl>
+
 class QWidget;
 class QFileDialog;
 
@@ -13,8 +16,8 @@ public:
     std::optional<std::string> openFile(const FileDialogOptions& options) override;
     std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 
-    // The dialog as it will be shown, for tests.
-    static void configure(QFileDialog& dialog, const FileDialogOptions& options, bool save);
+    // The dialog as it will be shown, for tests; returns the side-bar places it added.
+    static QList<QUrl> configure(QFileDialog& dialog, const FileDialogOptions& options, bool save);
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool save);
