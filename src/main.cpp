@@ -35,6 +35,9 @@
 #include <malloc.h>
 #include <cstdlib>
 #include <optional>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 // Dialog boxes are light grey with black text.
@@ -110,6 +113,10 @@ int main(int argc, char** argv)
     std::optional<MidiOutOpening> midiOpening;
     if (!options.noSound)
         midiOpening.emplace();
+    // The first text shown (a start-up message box's layout, the title's
+    // lettering) waits for the font configuration to be read: ten milliseconds
+    // that can overlap the application's start. Joined before anything shows.
+    std::thread fontConfiguration([] { FcInit(); });
     // The menus belong in the window: its layout is fixed around them, and a
     // desktop-wide menu bar would cost a bus look-up at every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -130,6 +137,7 @@ int main(int argc, char** argv)
     setDialogColours();
     std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     Files files;
+    fontConfiguration.join();
     if (int status = enterDataFolder(options, programDirectory, files, runStart))
         return status;
 

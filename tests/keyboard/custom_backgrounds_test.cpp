@@ -3,6 +3,7 @@
 // without a default map, and the keypad's picture, map, keys and way out.
 #include "app/command_ids.h"
 #include "app/game.h"
+#include "app/game_mode.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
 #include "doubles/user_list_in_place.h"
@@ -27,6 +28,16 @@ constexpr char NoDefaultMap[] = "Pimwick can not re-load the KMP file for the Pr
 constexpr int ProbeX = 620, ProbeY = 440;
 
 Bytes keysPicture() { return MakeBmpFile(MakeRowCodedDib(640, 252), 40); }
+
+// A second picture, one colour all over, told apart from the first by any pixel.
+constexpr Colour PlainColour{0x12, 0x34, 0x56};
+Bytes plainPicture()
+{
+    DibFixture f;
+    f.width = 640, f.height = 252, f.bits = 24;
+    f.pixel = [](int, int) { return 0x123456u; };
+    return MakeBmpFile(MakeDib(f), 40);
+}
 
 Bytes keypadMap()
 {
@@ -91,6 +102,92 @@ TEST_F(CustomBackgroundsTest, AFileThatIsNoPictureIsRefusedAndChangesNothing)
     EXPECT_EQ(game.background().customBackgroundActive, 0);
     EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), "");
     EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
+}
+
+// The settings record keeps a background path in 156 bytes: a longer path is
+// refused with its message, and the picture shown and the path kept stay.
+TEST_F(CustomBackgroundsTest, APathLongerThanTheRecordKeepsIsRefusedAndChangesNothing)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    const std::string tooLong = std::string(152, 'p') + ".bmp";  // 156 bytes
+    const std::string longest = std::string(151, 'p') + ".bmp";  // 155 bytes
+    ScopedWorkDirectory::write(tooLong, plainPicture());
+    ScopedWorkDirectory::write(longest, plainPicture());
+    fp.prompts.messages.clear();
+
+    fp.prompts.files.push_back(tooLong);
+    game.onCommand(Cmd::LoadBackground);
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{"The path of this picture is too long to be kept (at most "
+                                                             "155 characters). Please move it to a shorter path."});
+    EXPECT_EQ(fp.prompts.icons.back(), PromptIcon::Exclamation);
+    EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), "keys.bmp");
+    EXPECT_EQ(game.background().customBackgroundActive, 1);
+    EXPECT_TRUE(showsCustomPicture(game.playField));
+    EXPECT_TRUE(showsCustomPicture(fp.window.surface));
+
+    fp.prompts.messages.clear();
+    fp.prompts.files.push_back(longest);
+    game.onCommand(Cmd::LoadBackground);
+    EXPECT_TRUE(fp.prompts.messages.empty());
+    EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), longest);
+    EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), PlainColour);
+}
+
+// Restore Custom Background from the menu, after the keypad put its own picture
+// over the keyboard area: the custom picture the settings record names is read
+// again and shown, and the keys are a level's again.
+TEST_F(CustomBackgroundsTest, RestoreCustomBackgroundBringsBackThePictureTheRecordNames)
+{
+    start();
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    ScopedWorkDirectory::write("NUM_PAD.BMP", plainPicture());
+    ScopedWorkDirectory::write("Num_pad.kmp", keypadMap());
+    fp.prompts.files.push_back(std::string("keys.bmp"));
+    game.onCommand(Cmd::LoadBackground);
+    const KeyMapEntry builtInQ = game.keyMap.entries[1];
+    game.onCommand(Cmd::NumericKeyPad);
+    fp.prompts.messages.clear();
+    ASSERT_EQ(game.playField.pixel(ProbeX, ProbeY), PlainColour);  // the keypad's picture
+
+    game.onCommand(Cmd::RestoreCustomBackground);
+    EXPECT_EQ(game.shell.gameMode, GameMode::TypingClass);
+    EXPECT_EQ(game.background().customBackgroundActive, 1);
+    EXPECT_EQ(SlotString(game.settings.defaultBackgroundPath), "keys.bmp");
+    for (const Canvas* c : {&game.playField, &fp.window.surface}) {
+        EXPECT_TRUE(showsCustomPicture(*c));
+        EXPECT_EQ(c->pixel(2, 420), Colours::Grey);  // the map label over it
+    }
+    EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
+    // No default map to read: the message, and the map from before the keypad.
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_EQ(game.keyMap.keyCount(), 48);
+    EXPECT_EQ(game.keyMap.entries[1], builtInQ);
+}
+
+// With no custom picture loaded, Restore Custom Background reads no file: the
+// keypad's picture gives way to the default one and the keys come back as above.
+TEST_F(CustomBackgroundsTest, RestoreCustomBackgroundWithoutACustomPictureShowsTheDefaultOne)
+{
+    start();
+    ScopedWorkDirectory::write("NUM_PAD.BMP", plainPicture());
+    ScopedWorkDirectory::write("Num_pad.kmp", keypadMap());
+    ScopedWorkDirectory::write("keys.bmp", keysPicture());
+    SetSlotString(game.settings.defaultBackgroundPath, "keys.bmp");  // as a record kept without Use as Default
+    game.onCommand(Cmd::NumericKeyPad);
+    fp.prompts.messages.clear();
+    ASSERT_EQ(game.playField.pixel(ProbeX, ProbeY), PlainColour);
+
+    game.onCommand(Cmd::RestoreCustomBackground);
+    EXPECT_EQ(game.background().customBackgroundActive, 0);
+    for (const Canvas* c : {&game.playField, &fp.window.surface})
+        EXPECT_EQ(c->pixel(ProbeX, ProbeY), defaultPicturePixel());
+    EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_EQ(game.keyMap.keyCount(), 48);
+    EXPECT_FALSE(game.customBackgrounds().mapBeforeKeypad.has_value());
 }
 
 TEST_F(CustomBackgroundsTest, UseAsDefaultBringsThePictureBackAfterARestart)
