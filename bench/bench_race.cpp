@@ -8,7 +8,6 @@
 BenchRace::BenchRace()
 {
     game.renderer().createResources();
-    game.racing().loadPictures();
     game.shell.firstPaint = false;
     game.onCommand(Cmd::RacingSwitch);
 }

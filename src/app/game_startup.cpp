@@ -60,7 +60,6 @@ void Game::createWindow()
     shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
-    racing().loadPictures();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
 }

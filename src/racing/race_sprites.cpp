@@ -3,6 +3,9 @@
 
 void RaceSprites::load()
 {
+    if (m_loaded)
+        return;
+    m_loaded = true;
     for (size_t f = 0; f < runner.size(); ++f)
         runner[f].load(RunnerPictures[f].image, RunnerPictures[f].mask, false);
     for (size_t k = 0; k < rivals.size(); ++k)

@@ -38,8 +38,12 @@ struct RaceSprites {
 
     static constexpr std::array<int, 3> PictureCounts{int(RockPictures.size()), int(LogPictures.size()),
                                                       int(TyresPictures.size())};
-    void load();  // runner and rivals, once
+    void load();  // runner and rivals, on the first call only
+    bool loaded() const { return m_loaded; }
     void chooseObstacles(const ObstaclePictures& chosen);
     Sprite& obstacle(ObstacleKind kind) { return obstacles[size_t(kind)]; }
     Sprite& rival(const Rival& r) { return rivals[size_t(r.kind)][size_t(r.frame)]; }
+
+private:
+    bool m_loaded = false;
 };

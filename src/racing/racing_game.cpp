@@ -35,8 +35,6 @@ RaceScene RacingGame::scene()
     return RaceScene(m_screen.window.canvas(), m_screen.playField, sprites, m_screen.pictureFonts, m_screen.fonts);
 }
 
-void RacingGame::loadPictures() { sprites.load(); }
-
 void RacingGame::buildCourse()
 {
     const int level = m_lesson.currentLevel;
@@ -77,6 +75,7 @@ void RacingGame::stripTransition()
 
 void RacingGame::enter()
 {
+    sprites.load();  // on the first race: a learner who never races never pays for the pictures
     m_lesson.currentLevel = std::min(m_options.selectedLevel, MaxEntryLevel);
     m_sound.selectMelody(m_lesson.currentLevel);
     state.nothingDrawn = true;

@@ -53,7 +53,6 @@ public:
     // The words are drawn from the key set of the level, which the key sets build into their pool.
     RacingGame(RaceScreen screen, ShellState& shell, LessonState& lesson, TypingOptions& options, Random& random,
                KeySets& keySets, Sound& sound, Popups& popups, Timers& timers, Menus& menus, GameActions& actions);
-    void loadPictures();  // at window creation
     void enter();
     void leave();
     void newGame();

@@ -23,7 +23,6 @@ struct RaceFixture {
     explicit RaceFixture(int level = 1)
     {
         game.renderer().createResources();
-        game.racing().loadPictures();
         game.shell.firstPaint = 0;  // no background picture to compose
         game.options.selectedLevel = level;
     }

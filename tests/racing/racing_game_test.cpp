@@ -274,6 +274,26 @@ TEST(RacingGame, StartLevelWaitsUntilNoRaceRuns)
     EXPECT_TRUE(f.racing_running());
 }
 
+TEST(RacingGame, ThePicturesAreDecodedAtTheFirstRaceOnly)
+{
+    RaceFixture f;
+    f.game.createWindow();
+    f.game.onCommand(Cmd::New);  // a lesson, then text practice: no race
+    f.game.onCommand(Cmd::Exam);
+    EXPECT_FALSE(f.racing.sprites.loaded());
+    EXPECT_EQ(f.racing.sprites.runner[0].width(), 0);
+    EXPECT_EQ(f.racing.sprites.rivals[0][0].width(), 0);
+
+    f.enter();
+    ASSERT_TRUE(f.racing.sprites.loaded());
+    EXPECT_GT(f.racing.sprites.runner[0].width(), 0);
+    f.step();
+    ASSERT_TRUE(f.state.runnerShown && f.state.rivalShown);  // both drawn on the window
+    EXPECT_TRUE(f.racing.sprites.runner[size_t(f.runner.frame)].drawn());
+    EXPECT_TRUE(f.racing.sprites.rival(f.rival).drawn());
+    EXPECT_EQ(f.leftoverPixels(), 0);
+}
+
 TEST(RacingGame, TheRacingSwitchFromEachModeAndBack)
 {
     const struct {
