@@ -67,6 +67,18 @@ bool needsCopy(const FileRead& present, const Bytes& original)
     return b.empty() || (b.size() < original.size() && std::equal(b.begin(), b.end(), original.begin()));
 }
 
+// A regular file neither empty nor shorter than the original can be neither a
+// missing nor a cut-short copy: kept without reading it, as needsCopy would decide.
+bool keptUnread(const std::string& target, size_t originalSize)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec || !fs::is_regular_file(status))
+        return false;
+    const uintmax_t size = fs::file_size(target, ec);
+    return !ec && size > 0 && size >= originalSize;
+}
+
 std::string folderMessage(const std::string& folder, const std::string& what, const std::string& reason)
 {
     return "The data folder " + folder + " cannot be " + what + ": " + reason + ".";
@@ -88,7 +100,7 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         if (!original.ok())
             continue;  // shipped nowhere: nothing to copy
         std::string target = (fs::path(folder) / FindFileIgnoringCase(folder, name)).string();
-        if (!needsCopy(files.read(target), original.bytes))
+        if (keptUnread(target, original.bytes.size()) || !needsCopy(files.read(target), original.bytes))
             continue;
         // Unsynced: a copy a crash cut short is made again at the next start.
         if (FileError e = files.save(target, original.bytes, Files::Links::Follow, Files::Durability::Remakeable);

@@ -101,6 +101,31 @@ TEST(DataFolder, RepairsEmptyAndCutShortCopiesAndKeepsChangedFiles)
     }
 }
 
+TEST(DataFolder, OnlyCopiesThatMayBeCutShortAreRead)
+{
+    ScopedWorkDirectory dir;
+    fs::create_directories("share");
+    fs::create_directories("data");
+    std::ofstream("share/us_eng.kmp") << "shipped map";
+    std::ofstream("share/Num_pad.kmp") << "shipped pad";
+    std::ofstream("share/NUM_PAD.BMP") << "shipped picture";
+    std::ofstream("data/us_eng.kmp") << "shipped map";         // whole
+    std::ofstream("data/NUM_PAD.KMP") << "my own longer pad";  // changed, longer
+    std::ofstream("data/num_pad.bmp") << "shipped";            // cut short
+    FaultyFiles files;
+    std::vector<std::string> opened;
+    files.beforeOpen = [&](const std::string& path) {
+        if (path.rfind("data/", 0) == 0 && path.find(".tmp") == std::string::npos)
+            opened.push_back(path);
+    };
+    DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
+    EXPECT_TRUE(report.copyErrors.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{"data/num_pad.bmp"});
+    EXPECT_EQ(contents("data/us_eng.kmp"), "shipped map");
+    EXPECT_EQ(contents("data/NUM_PAD.KMP"), "my own longer pad");
+    EXPECT_EQ(contents("data/num_pad.bmp"), "shipped picture");
+}
+
 TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoPartialFile)
 {
     ScopedWorkDirectory dir;
