@@ -163,7 +163,6 @@ private:
     void keyMapCommand(int id);
     // Custom backgrounds and the numeric keypad (game_background_commands.cpp).
     void loadBackgroundPicture();
-    void useBackgroundAsDefault();
     void restoreDefaultBackground();
     void restoreCustomBackground();
     void numericKeyPad();
@@ -189,7 +188,8 @@ private:
     void pictureFontCommand(int id);
     void loadPictureFont();
     void usePictureFont();
-    void usePictureFontAsDefault();
+    // "Use as Default" of backgrounds and picture fonts: the flag and its check mark flip, then a save.
+    void toggleDefaultFlag(uint16_t flag, int menuItem);
 
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it

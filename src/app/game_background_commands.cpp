@@ -91,16 +91,6 @@ void Game::loadBackgroundPicture()
         saveSettings();
 }
 
-void Game::useBackgroundAsDefault()
-{
-    if (shell.gameRunning)
-        abortGame();
-    bool on = !settings.hasFlag(OptionFlag::CustomBackgroundDefault);
-    settings.setFlag(OptionFlag::CustomBackgroundDefault, on);
-    m_platform.menus.setChecked(Cmd::BackgroundAsDefault, on);
-    saveSettings();
-}
-
 void Game::restoreDefaultBackground()
 {
     if (shell.gameRunning)

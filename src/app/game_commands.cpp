@@ -60,7 +60,7 @@ constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     {Cmd::UsePictureFont,            Cmd::UsePictureFont,             [](Game& g, int id) { g.pictureFontCommand(id); }},
     {Cmd::LoadPictureFont,           Cmd::PictureFontAsDefault,       [](Game& g, int id) { g.pictureFontCommand(id); }},
     {Cmd::LoadBackground,            Cmd::LoadBackground,             [](Game& g, int) { g.loadBackgroundPicture(); }},
-    {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int) { g.useBackgroundAsDefault(); }},
+    {Cmd::BackgroundAsDefault,       Cmd::BackgroundAsDefault,        [](Game& g, int id) { g.toggleDefaultFlag(OptionFlag::CustomBackgroundDefault, id); }},
     {Cmd::CreateKeyMap,              Cmd::CreateKeyMap,               [](Game& g, int) { g.createKeyMap(); }},
     {Cmd::TypingFont,                Cmd::TypingFont,                 [](Game& g, int) { g.chooseTypingFont(); }},
     {Cmd::RacingFont,                Cmd::RacingFont,                 [](Game& g, int) { g.chooseRacingFont(); }},

@@ -28,7 +28,7 @@ void Game::pictureFontCommand(int id)
     switch (id) {
     case Cmd::LoadPictureFont: loadPictureFont(); break;
     case Cmd::UsePictureFont: usePictureFont(); break;
-    case Cmd::PictureFontAsDefault: usePictureFontAsDefault(); break;
+    case Cmd::PictureFontAsDefault: toggleDefaultFlag(OptionFlag::PictureFontDefault, id); break;
     default: break;
     }
 }
@@ -88,14 +88,4 @@ void Game::usePictureFont()
     }
     if (!fonts.pictureFontActive)
         m_platform.prompts.message(NoPictureFontMessage);
-}
-
-void Game::usePictureFontAsDefault()
-{
-    if (shell.gameRunning)
-        abortGame();
-    bool on = !settings.hasFlag(OptionFlag::PictureFontDefault);
-    settings.setFlag(OptionFlag::PictureFontDefault, on);
-    m_platform.menus.setChecked(Cmd::PictureFontAsDefault, on);
-    saveSettings();
 }

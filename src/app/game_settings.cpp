@@ -2,6 +2,7 @@
 #include "app/game.h"
 
 #include "app/settings_file.h"
+#include "platform/menus.h"
 #include "platform/prompts.h"
 #include "records/record_files.h"
 #include "keyboard/custom_tags.h"
@@ -44,4 +45,14 @@ bool Game::saveSettings()
         return false;
     settings = record;
     return true;
+}
+
+void Game::toggleDefaultFlag(uint16_t flag, int menuItem)
+{
+    if (shell.gameRunning)
+        abortGame();
+    const bool on = !settings.hasFlag(flag);
+    settings.setFlag(flag, on);
+    m_platform.menus.setChecked(menuItem, on);
+    saveSettings();
 }
