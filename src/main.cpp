@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/menu_tables.h"
 #include "app/platform.h"
+#include "keyboard/bitmap_resources.h"
 #include "platform/qt/fluid_synth_midi_out.h"
 #include "platform/qt/game_style.h"
 #include "platform/qt/main_window.h"
@@ -24,7 +25,6 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPalette>
 #include <QScreen>
@@ -70,22 +70,13 @@ int enterDataFolder(const CommandLine& options, const std::string& programDirect
     return options.dataDir.empty() ? 1 : 2;
 }
 
-// The same mascot head as the desktop menu shows, up to 64 pixels: every window
-// sends its icon to the display at each size, and the 128 and 256 pixel heads
-// made that a third of a megabyte per window, before the first one showed.
-// The desktop's own menus and launchers use the installed icons.
-// Read by Qt's own PNG reader: a file added to an icon by name has its format
-// probed by every image plugin, which loads them all at start-up.
+// The same mascot head as the desktop menu shows, read from raw pixels: an image
+// file would first have every image plugin probed for its format.
 QIcon mascotIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(QString(":/pimwick/icons/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const QImage& image : LoadWindowIcon())
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 }  // namespace
@@ -120,11 +111,6 @@ int main(int argc, char** argv)
     // The menus belong in the window: its layout is fixed around them, and a
     // desktop-wide menu bar would cost a bus look-up at every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The window shows small changes many times a second (a race tick: a clock
-    // and two figures). Through shared memory each costs a round trip to the X
-    // server; sent over the connection they cost less. A value set outside stays.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);  // the application owns it
     QApplication::setApplicationName("pimwick");

@@ -9,6 +9,7 @@
 #include "title_picture.h"
 #include "keypad_files.h"
 #include "racing_sheet.h"
+#include "keyboard/window_icon.h"
 
 #include <QCommandLineParser>
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -82,8 +84,8 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
-// The desktop icon as a hicolor tree under <out>/icons, each PNG also in the
-// resource collection for the main window.
+// The desktop icon as a hicolor tree under <out>/icons; the sizes a window
+// sends to the display also raw in the resource collection.
 void buildIcons(const Options& opt, QTextStream& qrc)
 {
     QFile file(opt.sourceDir + "/icon/pimwick.svg");
@@ -98,7 +100,12 @@ void buildIcons(const Options& opt, QTextStream& qrc)
         QString path = IconPngPath(opt.iconName, pixels);
         QDir().mkpath(QFileInfo(tree + path).path());
         writeOrThrow(tree + path, pngBytes(icon));
-        qrc << QString("  <file alias=\"icons/%1.png\">icons/%2</file>\n").arg(pixels).arg(path);
+        if (std::find(WindowIconSizes.begin(), WindowIconSizes.end(), pixels) != WindowIconSizes.end()) {
+            QString raw = QString("window/%1.rgba").arg(pixels);
+            QDir().mkpath(tree + "window");
+            writeOrThrow(tree + raw, EncodeWindowIcon(icon));
+            qrc << QString("  <file alias=\"icons/%1.rgba\">icons/%2</file>\n").arg(pixels).arg(raw);
+        }
     }
     QDir().mkpath(QFileInfo(tree + IconSvgPath(opt.iconName)).path());
     writeOrThrow(tree + IconSvgPath(opt.iconName), IconSvgFor(source, 256));

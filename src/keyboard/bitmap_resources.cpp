@@ -1,6 +1,8 @@
 // The program's bitmap resources, embedded in the binary and loaded by id.
 #include "keyboard/bitmap_resources.h"
 
+#include "keyboard/window_icon.h"
+
 #include <QFile>
 
 namespace {
@@ -9,7 +11,7 @@ constexpr int FileHeaderSize = 14;
 
 // The resources live in a static library, whose registration must be called by
 // hand, from the global namespace where the generated function is declared.
-static void ensureRegistered()
+void EnsureBitmapResourcesRegistered()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pimwick_bitmaps);
@@ -20,7 +22,7 @@ static void ensureRegistered()
 
 PackedDib LoadBitmapResource(int id)
 {
-    ensureRegistered();
+    EnsureBitmapResourcesRegistered();
     QFile file(QString(":/pimwick/bmp/%1.bmp").arg(id));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -30,4 +32,19 @@ PackedDib LoadBitmapResource(int id)
     PackedDib dib;
     dib.bytes.assign(bmp.begin() + FileHeaderSize, bmp.end());
     return dib;
+}
+
+std::vector<QImage> LoadWindowIcon()
+{
+    EnsureBitmapResourcesRegistered();
+    std::vector<QImage> images;
+    for (int pixels : WindowIconSizes) {
+        QFile file(QString(":/pimwick/icons/%1.rgba").arg(pixels));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImage image = DecodeWindowIcon(file.readAll(), pixels);
+        if (!image.isNull())
+            images.push_back(std::move(image));
+    }
+    return images;
 }

@@ -1,6 +1,8 @@
 // The desktop icon: one source, the simple drawing at the smallest sizes, the
 // detailed one above, every size drawn and centred on a transparent square.
 #include "icon_files.h"
+#include "keyboard/bitmap_resources.h"
+#include "keyboard/window_icon.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -76,4 +78,25 @@ TEST(Icon, EverySizeIsAHeadWithEarsOnATransparentSquare)
         EXPECT_TRUE(anyDark(icon, QRect(q, pixels / 2, q, q / 2 + 1)));
         EXPECT_TRUE(anyDark(icon, QRect(2 * q, pixels / 2, q, q / 2 + 1)));
     }
+}
+
+// The window's icon is stored raw: what the program reads must be the head the
+// source draws, at every size a window sends, and nothing of a wrong length.
+TEST(Icon, TheWindowReadsTheDrawnHeadAtEveryWindowSize)
+{
+    const QByteArray source = iconSource();
+    std::vector<QImage> stored = LoadWindowIcon();
+    ASSERT_EQ(stored.size(), WindowIconSizes.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        int pixels = WindowIconSizes[i];
+        SCOPED_TRACE(pixels);
+        QImage drawn = RenderIcon(source, pixels).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(stored[i].convertToFormat(QImage::Format_ARGB32), drawn);
+    }
+    QByteArray head = EncodeWindowIcon(RenderIcon(source, 16));
+    EXPECT_EQ(DecodeWindowIcon(head, 16).convertToFormat(QImage::Format_ARGB32),
+              RenderIcon(source, 16).convertToFormat(QImage::Format_ARGB32));
+    for (QByteArray wrong : {QByteArray(), head.left(head.size() - 1), head + QByteArray(4, 0)})
+        EXPECT_TRUE(DecodeWindowIcon(wrong, 16).isNull()) << wrong.size();
+    EXPECT_TRUE(DecodeWindowIcon(head, 0).isNull());
 }
