@@ -52,19 +52,40 @@ void setDialogColours()
 }
 
 // Every file is opened by a relative name, so the program works in a folder of its own:
-// the one --data-dir names, else the usual one. Returns 0, or the exit status.
-int enterDataFolder(const CommandLine& options, const std::string& programDirectory, Files& files,
+// the one --data-dir names, else the usual one; none without a home.
+struct DataFolderStart {
+    std::string folder;
+    DataFolderReport report;
+};
+
+// Plain file work, done before the application starts: it fills time the
+// application's own start would spend waiting for the dynamic loader, which the
+// synthesizer's libraries hold while they load. What went wrong shows later.
+DataFolderStart prepareDataFolder(const CommandLine& options, const char* programPath, Files& files)
+{
+    DataFolderStart start{options.dataDir, {}};
+    if (start.folder.empty())
+        start.folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (start.folder.empty())
+        return start;
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        program = std::filesystem::absolute(programPath, ec);
+    start.report = PrepareDataFolder(start.folder, ShippedDataFolders(program.parent_path().string()), files);
+    return start;
+}
+
+// Shows what the preparation found and moves into the folder. Returns 0, or the exit status.
+int enterDataFolder(const CommandLine& options, const DataFolderStart& start, Files& files,
                     std::chrono::system_clock::time_point runStart)
 {
-    std::string folder = options.dataDir;
-    if (folder.empty())
-        folder = DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (folder.empty()) {  // no home: stay where started
+    if (start.folder.empty()) {  // no home: stay where started
         files.removeStaleTemporaries(".", runStart);
         return 0;
     }
     QtPrompts prompts(nullptr);  // no window yet
-    if (EnterDataFolder(folder, ShippedDataFolders(programDirectory), files, prompts, runStart))
+    if (EnterPreparedDataFolder(start.folder, start.report, files, prompts, runStart))
         return 0;
     // A folder named on the command line is a usage error, like a bad option.
     return options.dataDir.empty() ? 1 : 2;
@@ -108,6 +129,8 @@ int main(int argc, char** argv)
     // lettering) waits for the font configuration to be read: ten milliseconds
     // that can overlap the application's start. Joined before anything shows.
     std::thread fontConfiguration([] { FcInit(); });
+    Files files;
+    DataFolderStart dataFolder = prepareDataFolder(options, argv[0], files);
     // The menus belong in the window: its layout is fixed around them, and a
     // desktop-wide menu bar would cost a bus look-up at every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -121,10 +144,8 @@ int main(int argc, char** argv)
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     setDialogColours();
-    std::string programDirectory = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
-    Files files;
     fontConfiguration.join();
-    if (int status = enterDataFolder(options, programDirectory, files, runStart))
+    if (int status = enterDataFolder(options, dataFolder, files, runStart))
         return status;
 
     MainWindow window;

@@ -114,7 +114,12 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
 bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
                      Prompts& prompts, std::chrono::system_clock::time_point runStart)
 {
-    DataFolderReport report = PrepareDataFolder(folder, sources, files);
+    return EnterPreparedDataFolder(folder, PrepareDataFolder(folder, sources, files), files, prompts, runStart);
+}
+
+bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& report, Files& files,
+                             Prompts& prompts, std::chrono::system_clock::time_point runStart)
+{
     if (!report.folderError.empty()) {
         prompts.message(report.folderError, PromptIcon::Stop);
         return false;

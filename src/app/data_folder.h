@@ -38,3 +38,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
 // the program with a non-zero status.
 bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
                      Prompts& prompts, std::chrono::system_clock::time_point runStart);
+
+// The same in two steps, for a start that prepares the folder before it can show
+// messages: the rest of EnterDataFolder, given what PrepareDataFolder reported.
+bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& report, Files& files,
+                             Prompts& prompts, std::chrono::system_clock::time_point runStart);
