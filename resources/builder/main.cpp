@@ -93,6 +93,7 @@ void buildIcons(const Options& opt, QTextStream& qrc)
         throw std::runtime_error("cannot read the icon source");
     const QByteArray source = file.readAll();
     const QString tree = opt.outDir + "/icons/";
+    QDir().mkpath(tree + "window");
     for (int pixels : IconSizes()) {
         QImage icon = RenderIcon(source, pixels);
         if (icon.isNull())
@@ -100,9 +101,8 @@ void buildIcons(const Options& opt, QTextStream& qrc)
         QString path = IconPngPath(opt.iconName, pixels);
         QDir().mkpath(QFileInfo(tree + path).path());
         writeOrThrow(tree + path, pngBytes(icon));
-        if (std::find(WindowIconSizes.begin(), WindowIconSizes.end(), pixels) != WindowIconSizes.end()) {
+        if (std::ranges::find(WindowIconSizes, pixels) != WindowIconSizes.end()) {
             QString raw = QString("window/%1.rgba").arg(pixels);
-            QDir().mkpath(tree + "window");
             writeOrThrow(tree + raw, EncodeWindowIcon(icon));
             qrc << QString("  <file alias=\"icons/%1.rgba\">icons/%2</file>\n").arg(pixels).arg(raw);
         }
