@@ -2,7 +2,7 @@
 // against the whole field as every flush once did.
 #include "bench_race.h"
 
-#include "platform/qt/main_window.h"
+#include "desktop/main_window.h"
 #include "racing/racing_game.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Start-up cost of the synthesizer and the time from a note-on to audible output.
-#include "platform/qt/fluid_synth_midi_out.h"
+#include "desktop/fluid_synth_midi_out.h"
 #include "sound/sound_font_search.h"
 
 #include <benchmark/benchmark.h>

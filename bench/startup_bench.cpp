@@ -6,10 +6,10 @@
 #include "app/menu_tables.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
-#include "platform/qt/fluid_synth_midi_out.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_menus.h"
-#include "platform/qt/qt_timers.h"
+#include "desktop/fluid_synth_midi_out.h"
+#include "desktop/main_window.h"
+#include "desktop/qt_menus.h"
+#include "desktop/qt_timers.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 # Fails when a core source or header includes a Qt Widgets header, directly or
-# as one of our widget headers (*_dialog.h, *_widget.h, platform/qt/): game logic
+# as one of our widget headers (*_dialog.h, *_widget.h, desktop/): game logic
 # must build and run without widgets.
 # -DCORE_LIST=<file of core sources>  -DSOURCE_DIR=<src>
 # -DWIDGETS_DIR=<QtWidgets include folder>  -DGUI_DIR=<QtGui include folder>
@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${CORE_LIST} core_files)
 file(GLOB_RECURSE headers ${SOURCE_DIR}/*.h)
 foreach(header ${headers})
-  if(NOT header MATCHES "/platform/qt/" AND NOT header MATCHES "_(dialog|widget)\\.h$")
+  if(NOT header MATCHES "/desktop/" AND NOT header MATCHES "_(dialog|widget)\\.h$")
     list(APPEND core_files ${header})
   endif()
 endforeach()
@@ -29,7 +29,7 @@ foreach(file ${core_files})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" name "${line}")
     get_filename_component(base ${name} NAME)
     if(name MATCHES "^QtWidgets/" OR base IN_LIST widget_names
-       OR name MATCHES "^platform/qt/" OR name MATCHES "_(dialog|widget)\\.h$")
+       OR name MATCHES "^desktop/" OR name MATCHES "_(dialog|widget)\\.h$")
       string(APPEND faults "\n  ${file}: ${name}")
     endif()
   endforeach()

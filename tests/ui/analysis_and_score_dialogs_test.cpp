@@ -3,8 +3,8 @@
 // the real printer writing a PDF.
 #include "app/settings_file.h"
 #include "platform/cp1252.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_printer.h"
+#include "desktop/qt_clipboard.h"
+#include "desktop/qt_printer.h"
 #include "records/analysis_printing.h"
 #include "records/analysis_report_dialog.h"
 #include "records/files.h"

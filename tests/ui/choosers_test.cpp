@@ -1,6 +1,6 @@
 // The colour and font choosers on Qt: what the dialogs start with and what they return.
-#include "platform/qt/font_chooser_dialog.h"
-#include "platform/qt/qt_choosers.h"
+#include "desktop/font_chooser_dialog.h"
+#include "desktop/qt_choosers.h"
 
 #include <QApplication>
 #include <QCheckBox>

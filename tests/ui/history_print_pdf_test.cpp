@@ -2,7 +2,7 @@
 // pages in portrait (20 + 1) and in landscape (15 + 6).
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
-#include "platform/qt/qt_printer.h"
+#include "desktop/qt_printer.h"
 #include "records/history_print.h"
 
 #include <QApplication>

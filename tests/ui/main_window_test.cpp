@@ -2,9 +2,9 @@
 // the canvas, activation and close, and the accelerators under both bars.
 #include "app/command_ids.h"
 #include "app/menu_tables.h"
-#include "platform/qt/key_translation.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_menus.h"
+#include "desktop/key_translation.h"
+#include "desktop/main_window.h"
+#include "desktop/qt_menus.h"
 #include "platform/window_events.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The real popup host: exact client size, timers by id, clicks and keys go to the popup only.
-#include "platform/qt/qt_popup_host.h"
+#include "desktop/qt_popup_host.h"
 
 #include <QApplication>
 #include <QMouseEvent>

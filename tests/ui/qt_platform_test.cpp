@@ -1,12 +1,12 @@
 // The Qt platform pieces: menus built from the tables, file-dialog filters and
 // options, timers by id (also inside a nested modal loop), the clock, the help viewer.
 #include "app/command_ids.h"
-#include "platform/qt/file_filter.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/qt_clock.h"
-#include "platform/qt/qt_menus.h"
-#include "platform/qt/qt_prompts.h"
-#include "platform/qt/qt_timers.h"
+#include "desktop/file_filter.h"
+#include "desktop/help_viewer.h"
+#include "desktop/qt_clock.h"
+#include "desktop/qt_menus.h"
+#include "desktop/qt_prompts.h"
+#include "desktop/qt_timers.h"
 
 #include <gtest/gtest.h>
 

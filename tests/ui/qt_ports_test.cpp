@@ -2,11 +2,11 @@
 // canvas lands in the PDF where it was drawn; dialogs show what they are given
 // and hand back what the learner did.
 #include "doubles/work_directory.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_list_dialog.h"
-#include "platform/qt/qt_name_entry_dialog.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_report_dialog.h"
+#include "desktop/qt_clipboard.h"
+#include "desktop/qt_list_dialog.h"
+#include "desktop/qt_name_entry_dialog.h"
+#include "desktop/qt_printer.h"
+#include "desktop/qt_report_dialog.h"
 
 #include <QApplication>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The synthesizer library is opened at run time: when it is missing, or is not
 // the synthesizer, the game starts silently with the no-device message.
-#include "platform/qt/fluid_synth_midi_out.h"
+#include "desktop/fluid_synth_midi_out.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
 

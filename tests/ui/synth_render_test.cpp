@@ -1,5 +1,5 @@
 // The real synthesizer rendered offline: a note sounds, and each way of ending it silences it.
-#include "platform/qt/fluid_synth_midi_out.h"
+#include "desktop/fluid_synth_midi_out.h"
 #include "sound/midi_open_errors.h"
 #include "sound/sound_font_search.h"
 

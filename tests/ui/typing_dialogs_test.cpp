@@ -3,7 +3,7 @@
 #include "doubles/fake_platform.h"
 #include "keyboard/picture_font_edit_widget.h"
 #include "keyboard/picture_fonts.h"
-#include "platform/qt/qt_dialogs.h"
+#include "desktop/qt_dialogs.h"
 #include "typing/hand_note_dialog.h"
 #include "typing/user_key_set_dialog.h"
 #include "typing/user_speed_dialog.h"

@@ -1,7 +1,7 @@
 // The synthesizer reads a cut-down SoundFont through file hooks of ours.
-#include "platform/qt/fluid_synth_subset_file.h"
+#include "desktop/fluid_synth_subset_file.h"
 
-#include "platform/qt/fluid_synth_library.h"
+#include "desktop/fluid_synth_library.h"
 #include "sound/sound_font_subset.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Typed keys as the game sees them: one Windows-1252 code per character.
-#include "platform/qt/key_translation.h"
+#include "desktop/key_translation.h"
 
 #include "platform/cp1252.h"
 

@@ -1,5 +1,5 @@
 // The modal window behind QtPopupHost: shows the popup's canvas and feeds it events.
-#include "platform/qt/popup_window.h"
+#include "desktop/popup_window.h"
 
 #include "platform/cp1252.h"
 

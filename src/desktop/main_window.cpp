@@ -1,10 +1,10 @@
 // The main window: a fixed 640 x 450 play field under the menu bar. It shows the
 // window canvas and turns Qt's events into the game's.
-#include "platform/qt/main_window.h"
+#include "desktop/main_window.h"
 
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
-#include "platform/qt/key_translation.h"
+#include "desktop/key_translation.h"
 #include "platform/scaled_field_area.h"
 #include "platform/window_events.h"
 

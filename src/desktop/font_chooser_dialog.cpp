@@ -1,6 +1,6 @@
 // The font dialog: face, style, size, underline, strike-out and sixteen basic
 // colours, with a sample of the choice.
-#include "platform/qt/font_chooser_dialog.h"
+#include "desktop/font_chooser_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

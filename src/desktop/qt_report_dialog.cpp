@@ -1,5 +1,5 @@
 // The report dialog on Qt.
-#include "platform/qt/qt_report_dialog.h"
+#include "desktop/qt_report_dialog.h"
 
 #include "platform/cp1252.h"
 

@@ -1,5 +1,5 @@
 // The help viewer: a window of the program's own that shows the HTML help document.
-#include "platform/qt/help_viewer.h"
+#include "desktop/help_viewer.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/qt/prompt_icons.h"
+#include "desktop/prompt_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

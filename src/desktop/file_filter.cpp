@@ -1,5 +1,5 @@
 // File-dialog filters: the game's "Name|patterns|Name|patterns||" strings in Qt's form.
-#include "platform/qt/file_filter.h"
+#include "desktop/file_filter.h"
 
 #include "platform/cp1252.h"
 

@@ -1,5 +1,5 @@
 // The synthesizer library, opened at run time once a SoundFont has been found.
-#include "platform/qt/fluid_synth_library.h"
+#include "desktop/fluid_synth_library.h"
 
 #include <dlfcn.h>
 

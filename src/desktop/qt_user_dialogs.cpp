@@ -1,5 +1,5 @@
 // The user dialogs and Class History on Qt.
-#include "platform/qt/qt_user_dialogs.h"
+#include "desktop/qt_user_dialogs.h"
 
 #include "records/class_history_dialog.h"
 #include "records/delete_user_dialog.h"

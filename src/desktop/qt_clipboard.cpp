@@ -1,5 +1,5 @@
 // The desktop clipboard through Qt.
-#include "platform/qt/qt_clipboard.h"
+#include "desktop/qt_clipboard.h"
 
 #include "platform/cp1252.h"
 

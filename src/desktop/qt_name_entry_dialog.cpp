@@ -1,5 +1,5 @@
 // The name-entry dialog on Qt.
-#include "platform/qt/qt_name_entry_dialog.h"
+#include "desktop/qt_name_entry_dialog.h"
 
 #include "platform/cp1252.h"
 

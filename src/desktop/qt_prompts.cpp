@@ -1,9 +1,9 @@
 // Message boxes and the open/save file dialogs on Qt's standard dialogs.
-#include "platform/qt/qt_prompts.h"
+#include "desktop/qt_prompts.h"
 
 #include "platform/cp1252.h"
-#include "platform/qt/file_filter.h"
-#include "platform/qt/prompt_icons.h"
+#include "desktop/file_filter.h"
+#include "desktop/prompt_icons.h"
 
 #include <QDir>
 #include <QFileDialog>

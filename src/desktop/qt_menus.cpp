@@ -1,6 +1,6 @@
 // Both menu bars built from their tables as Qt menus; one of them shows in the
 // window's menu bar at a time.
-#include "platform/qt/qt_menus.h"
+#include "desktop/qt_menus.h"
 
 #include "app/menu_tables.h"
 #include "platform/cp1252.h"

@@ -1,7 +1,7 @@
 // The desktop's open action for addresses and files, and the help viewer window.
-#include "platform/qt/qt_desktop.h"
+#include "desktop/qt_desktop.h"
 
-#include "platform/qt/help_viewer.h"
+#include "desktop/help_viewer.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,5 +1,5 @@
 // The real clock: a steady millisecond tick count, the local date and time, and sleeping.
-#include "platform/qt/qt_clock.h"
+#include "desktop/qt_clock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Shows a ModalPopup in a frameless modal window of its own and runs a nested event loop.
-#include "platform/qt/qt_popup_host.h"
+#include "desktop/qt_popup_host.h"
 
-#include "platform/qt/popup_window.h"
+#include "desktop/popup_window.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

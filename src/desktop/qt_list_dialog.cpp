@@ -1,5 +1,5 @@
 // The list dialog on Qt.
-#include "platform/qt/qt_list_dialog.h"
+#include "desktop/qt_list_dialog.h"
 
 #include "platform/cp1252.h"
 

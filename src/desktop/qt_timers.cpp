@@ -1,5 +1,5 @@
 // The main window's timers on Qt timers; ticks keep coming in nested modal loops.
-#include "platform/qt/qt_timers.h"
+#include "desktop/qt_timers.h"
 
 #include <QTimerEvent>
 

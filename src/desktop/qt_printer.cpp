@@ -1,5 +1,5 @@
 // Printing on Qt through QPrinter and QPrintDialog.
-#include "platform/qt/qt_printer.h"
+#include "desktop/qt_printer.h"
 
 #include "platform/cp1252.h"
 

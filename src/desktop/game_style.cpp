@@ -1,4 +1,4 @@
-#include "platform/qt/game_style.h"
+#include "desktop/game_style.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // The colour and font choosers on Qt: the colour dialog and a font dialog of our own.
-#include "platform/qt/qt_choosers.h"
+#include "desktop/qt_choosers.h"
 
-#include "platform/qt/font_chooser_dialog.h"
+#include "desktop/font_chooser_dialog.h"
 
 #include <QColorDialog>
 

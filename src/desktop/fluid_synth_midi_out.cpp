@@ -1,9 +1,9 @@
 // The MIDI output: a FluidSynth synthesizer inside the program with a General MIDI SoundFont.
-#include "platform/qt/fluid_synth_midi_out.h"
+#include "desktop/fluid_synth_midi_out.h"
 
 #include "platform/prompts.h"
-#include "platform/qt/fluid_synth_library.h"
-#include "platform/qt/fluid_synth_subset_file.h"
+#include "desktop/fluid_synth_library.h"
+#include "desktop/fluid_synth_subset_file.h"
 #include "sound/audible_tail.h"
 #include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"

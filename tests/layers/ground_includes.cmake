@@ -1,0 +1,23 @@
+# Fails when a file of the ground floor (src/platform/: the ports, Canvas,
+# geometry and pure helpers) includes one of the folders built on it.
+# -DSOURCE_DIR=<src>  -DEXTRA_FILES=<more files to check, for the check's own test>
+cmake_minimum_required(VERSION 3.25)
+file(GLOB ground_files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
+list(APPEND ground_files ${EXTRA_FILES})
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(faults "")
+foreach(file ${ground_files})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" name "${line}")
+    string(REGEX MATCH "^[^/]+" folder "${name}")
+    if(NOT folder STREQUAL "platform" AND folder IN_LIST folders AND IS_DIRECTORY ${SOURCE_DIR}/${folder})
+      string(APPEND faults "\n  ${file}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "the platform folder includes folders above it:${faults}")
+endif()
+list(LENGTH ground_files checked)
+message(STATUS "${checked} platform files include no folder above them")
