@@ -3,9 +3,9 @@
 #include "app/settings_record.h"
 #include "doubles/work_directory.h"
 #include "keyboard/keyboard_layout_map.h"
-#include "records/analysis.h"
-#include "records/analysis_report.h"
-#include "records/error_chart.h"
+#include "analysis/analysis.h"
+#include "analysis/analysis_report.h"
+#include "analysis/error_chart.h"
 #include "typing/fonts.h"
 
 #include <QPainter>

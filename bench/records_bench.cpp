@@ -5,13 +5,13 @@
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 #include "records/files.h"
-#include "records/history.h"
-#include "records/history_file.h"
-#include "records/history_listing.h"
-#include "records/name_box.h"
-#include "records/passwords.h"
-#include "records/user_list.h"
-#include "records/users.h"
+#include "history/history.h"
+#include "history/history_file.h"
+#include "history/history_listing.h"
+#include "users/name_box.h"
+#include "users/passwords.h"
+#include "users/user_list.h"
+#include "users/users.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -2,7 +2,7 @@
 // pass at once on the clock double), and the typing class's full redraw.
 #include "app/game.h"
 #include "doubles/fake_platform.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "typing/key_sets.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"

@@ -2,8 +2,8 @@
 // detail lines, the finger summary and the chart series. The labels must stay
 // an unbroken prefix of at most 30 in rank order.
 #include "keyboard/keyboard_layout_map.h"
-#include "records/analysis.h"
-#include "records/analysis_report.h"
+#include "analysis/analysis.h"
+#include "analysis/analysis_report.h"
 
 #include <algorithm>
 #include <cstdlib>

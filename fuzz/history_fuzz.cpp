@@ -2,8 +2,8 @@
 // formatted, sorted and exported, and an append to a sound file changes only
 // its header and one slot.
 #include "fuzz_check.h"
-#include "records/history_file.h"
-#include "records/history_listing.h"
+#include "history/history_file.h"
+#include "history/history_listing.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // read, listed, searched, completed, added to and deleted from, and no byte
 // outside the slots those edits touch is lost.
 #include "fuzz_check.h"
-#include "records/name_box.h"
-#include "records/passwords.h"
-#include "records/user_list.h"
+#include "users/name_box.h"
+#include "users/passwords.h"
+#include "users/user_list.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -3,7 +3,9 @@
 cycles between components (a component is x.h with x.cpp and x_*.cpp files
 that include x.h first).
 
-Usage: scripts/include_graph.py [--list]   (run from the repository root)
+Usage: scripts/include_graph.py [--list] [--folders]   (run from the repository root)
+  --list     the files that include app/game.h
+  --folders  how many includes run from each folder to each other folder
 """
 import os
 import re
@@ -103,6 +105,23 @@ def main():
         print(f"    of them through app/game: {'yes' if 'app/game' in c else 'no'}")
     if "--list" in sys.argv:
         print("\n".join(game_users))
+    if "--folders" in sys.argv:
+        print_folder_counts(incs)
+
+
+def folder(path):
+    return os.path.dirname(path) or "(src)"
+
+
+def print_folder_counts(incs):
+    counts = defaultdict(int)
+    for f, included in incs.items():
+        for i in included:
+            if folder(i) != folder(f):
+                counts[(folder(f), folder(i))] += 1
+    print("includes between folders (from -> to: count):")
+    for (source, target), n in sorted(counts.items()):
+        print(f"  {source:10} -> {target:10} {n}")
 
 
 if __name__ == "__main__":

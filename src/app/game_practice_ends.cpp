@@ -6,7 +6,7 @@
 #include "platform/timers.h"
 #include "practice/challenge.h"
 #include "practice/practice_outcomes.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "typing/lesson_engine.h"
 
 void Game::reactToChallengeKey(ChallengeKeyOutcome outcome)

@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "practice/text_practice.h"
 #include "racing/racing_game.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/key_sets.h"

@@ -6,7 +6,7 @@
 #include "desktop/qt_name_entry_dialog.h"
 #include "desktop/qt_report_dialog.h"
 #include "desktop/qt_user_dialogs.h"
-#include "records/analysis_report_dialog.h"
+#include "analysis/analysis_report_dialog.h"
 #include "scores/high_score_dialog.h"
 #include "typing/hand_note_dialog.h"
 #include "typing/user_key_set_dialog.h"

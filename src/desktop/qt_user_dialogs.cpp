@@ -1,10 +1,10 @@
 // The user dialogs and Class History on Qt.
 #include "desktop/qt_user_dialogs.h"
 
-#include "records/class_history_dialog.h"
-#include "records/delete_user_dialog.h"
-#include "records/new_user_dialog.h"
-#include "records/select_user_dialog.h"
+#include "history/class_history_dialog.h"
+#include "users/delete_user_dialog.h"
+#include "users/new_user_dialog.h"
+#include "users/select_user_dialog.h"
 
 #include <QApplication>
 

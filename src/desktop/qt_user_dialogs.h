@@ -1,7 +1,7 @@
 // The user dialogs and Class History on Qt.
 #pragma once
-#include "records/class_history_dialog_port.h"
-#include "records/user_dialogs.h"
+#include "history/class_history_dialog_port.h"
+#include "users/user_dialogs.h"
 
 class QWidget;
 

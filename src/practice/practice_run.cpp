@@ -1,7 +1,7 @@
 // The judging of one typed key in a text practice.
 #include "practice/practice_run.h"
 
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "typing/lesson_state.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "practice/built_in_passages.h"
 #include "practice/practice_file.h"
 #include "practice/practice_page.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "sound/sound.h"
 #include "typing/lesson_state.h"
 #include "typing/play_field_renderer.h"

@@ -4,7 +4,7 @@
 #include "app/typing_options.h"
 #include "platform/timers.h"
 #include "practice/popups.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/lesson_engine.h"

@@ -5,7 +5,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 #include "practice/text_practice.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Scripted stand-ins for the analysis and high-score dialogs: each records what
 // it was shown and answers as the test tells it.
 #pragma once
-#include "records/analysis_dialogs.h"
+#include "analysis/analysis_dialogs.h"
 #include "scores/high_score_dialogs.h"
 
 #include <deque>

@@ -2,9 +2,9 @@
 // learner does on the session; a dialog whose steps run out is closed with its
 // close box, as a learner giving up would.
 #pragma once
-#include "records/class_history_dialog_port.h"
-#include "records/passwords.h"
-#include "records/user_dialogs.h"
+#include "history/class_history_dialog_port.h"
+#include "users/passwords.h"
+#include "users/user_dialogs.h"
 
 #include <deque>
 #include <functional>

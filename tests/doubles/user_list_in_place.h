@@ -3,7 +3,7 @@
 // ScopedWorkDirectory it writes into.
 #pragma once
 #include "records/files.h"
-#include "records/user_list.h"
+#include "users/user_list.h"
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 #include "keyboard/picture_fonts.h"
 #include "practice/built_in_passages.h"
 #include "practice/text_practice.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 #include "sound/sound.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"

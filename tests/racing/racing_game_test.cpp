@@ -4,7 +4,7 @@
 #include "keyboard/picture_fonts.h"
 #include "practice/text_practice.h"
 #include "racing/race_fixture.h"
-#include "records/analysis.h"
+#include "analysis/analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #pragma once
 #include "app/game.h"
 #include "doubles/fake_platform.h"
-#include "records/analysis.h"
-#include "records/history.h"
+#include "analysis/analysis.h"
+#include "history/history.h"
 #include "typing/difficulty.h"
 #include "typing/key_sets.h"
 #include "typing/lesson_engine.h"

@@ -3,7 +3,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
 #include "desktop/qt_printer.h"
-#include "records/history_print.h"
+#include "history/history_print.h"
 
 #include <QApplication>
 #include <QImage>

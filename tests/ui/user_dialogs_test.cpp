@@ -1,11 +1,11 @@
 // The user dialogs and Class History as widgets: ids, limits, button states,
 // the focus and Tab order, completion with its tail selected, and what each
 // button and key hands to the session.
-#include "records/class_history_dialog.h"
-#include "records/delete_user_dialog.h"
-#include "records/new_user_dialog.h"
-#include "records/passwords.h"
-#include "records/select_user_dialog.h"
+#include "history/class_history_dialog.h"
+#include "users/delete_user_dialog.h"
+#include "users/new_user_dialog.h"
+#include "users/passwords.h"
+#include "users/select_user_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,0 +1,50 @@
+// Pieces the user dialogs share: labelled fields, buttons and button states.
+#include "users/user_dialog_parts.h"
+
+#include "records/plain_names.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* TextField(const QString& id, int maxLength, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(id);
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+QLineEdit* PasswordField(const QString& id, QWidget* parent)
+{
+    QLineEdit* field = TextField(id, int(MaxPasswordLength), parent);
+    field->setEchoMode(QLineEdit::Password);
+    return field;
+}
+
+QPushButton* DialogButton(const QString& text, const QString& id, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(id);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ApplyConfirm(QPushButton* button, NameBox::Edit::Confirm confirm)
+{
+    if (confirm != NameBox::Edit::Confirm::Keep)
+        button->setEnabled(confirm == NameBox::Edit::Confirm::Enable);
+}
+
+void ApplyDone(QPushButton* button, NewUserChecks::Done done)
+{
+    if (done != NewUserChecks::Done::Keep)
+        button->setEnabled(done == NewUserChecks::Done::Enable);
+}

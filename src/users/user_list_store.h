@@ -1,0 +1,37 @@
+// Reading and saving USERS.REC for the user dialogs, with the messages of its failures.
+#pragma once
+#include "users/user_list.h"
+
+#include <optional>
+
+class Files;
+class Prompts;
+class RecordFiles;
+
+class UserListStore {
+public:
+    UserListStore(RecordFiles& recordFiles, Files& files, Prompts& prompts)
+        : m_recordFiles(recordFiles), m_files(files), m_prompts(prompts) {}
+
+    enum class Status { Loaded, Missing, Failed };
+    struct Read {
+        Status status = Status::Missing;
+        std::optional<UserList> list;
+        bool keptAside = false;  // a damaged file was moved aside, and said so
+    };
+    enum class Damaged { KeepAside, TreatAsMissing };
+    // Any failure but a missing file shows the file error, and the file is
+    // then never saved over. A file shorter than its header is moved aside as
+    // USERS.REC.bad (with a message) before the caller makes a new list, or
+    // counts as missing.
+    Read read(Damaged damaged);
+    // For the checks while typing: no message, no file moved; nullopt when unreadable.
+    std::optional<UserList> peek();
+    // Saves atomically over the bare name; on failure shows the file error and returns false.
+    bool save(const UserList& list);
+
+private:
+    RecordFiles& m_recordFiles;
+    Files& m_files;
+    Prompts& m_prompts;
+};

@@ -1,0 +1,35 @@
+// The user list: the current user, and the Select, Add and Delete commands.
+#pragma once
+#include "users/user_record.h"
+
+class Files;
+class Prompts;
+class RecordFiles;
+class UserDialogs;
+
+enum class UsersOutcome { Continue, EndProgram };
+
+class Users {
+public:
+    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files)
+        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files) {}
+    // Before the main window: "Select User" without an owner. EndProgram when
+    // passwords cannot be checked at all.
+    UsersOutcome selectUserAtStartup();
+    // 32813, 32811, 32812; the game has ended a running game before.
+    void onCommand(int id);
+
+    UserRecord currentUser;  // CurrentUser: empty until the start-up dialog
+
+private:
+    bool startPasswordLibrary();
+    void selectUser(bool atStartUp);
+    void addUser();
+    void deleteUser();
+
+    Prompts& m_prompts;
+    UserDialogs& m_dialogs;
+    RecordFiles& m_recordFiles;
+    Files& m_files;
+    bool m_libraryStarted = false;
+};
