@@ -7,6 +7,7 @@
 #include "keyboard/bitmap_resources.h"
 #include "desktop/fluid_synth_midi_out.h"
 #include "desktop/game_style.h"
+#include "desktop/interface_language.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_choosers.h"
 #include "desktop/qt_clipboard.h"
@@ -18,10 +19,12 @@
 #include "desktop/qt_printer.h"
 #include "desktop/qt_prompts.h"
 #include "desktop/qt_timers.h"
+#include "platform/cp1252.h"
 #include "practice/about_box.h"
 #include "records/files.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -100,6 +103,20 @@ QIcon mascotIcon()
         icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+// --help and a usage error, in the learner's language: a core application (no
+// display needed) holds the catalogue while the options are read again.
+int answerOnTerminal(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    InterfaceLanguage language;
+    const CommandLine options = ParseCommandLine({argv + 1, argv + argc});
+    if (options.action == CommandLine::Action::ShowHelp) {
+        std::fputs(DecodeCp1252(HelpText()).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", DecodeCp1252(options.error).toLocal8Bit().constData());
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,14 +125,11 @@ int main(int argc, char** argv)
     CommandLine options = ParseCommandLine({argv + 1, argv + argc});
     switch (options.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(HelpText().c_str(), stdout);
-        return 0;
+    case CommandLine::Action::Fail:
+        return answerOnTerminal(argc, argv);
     case CommandLine::Action::ShowVersion:
         std::fputs(VersionText().c_str(), stdout);
         return 0;
-    case CommandLine::Action::Fail:
-        std::fprintf(stderr, "%s\n", options.error.c_str());
-        return 2;
     case CommandLine::Action::Run:
         break;
     }
@@ -136,6 +150,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);  // the application owns it
+    InterfaceLanguage language;
     QApplication::setApplicationName("pimwick");
     QApplication::setApplicationVersion(PIMWICK_VERSION);
     QApplication::setWindowIcon(mascotIcon());

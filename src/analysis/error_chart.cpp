@@ -1,6 +1,7 @@
 // The error chart, drawn step by step into a rectangle of the screen or of a page.
 #include "analysis/error_chart.h"
 
+#include "platform/translation.h"
 #include "keyboard/picture_fonts.h"
 #include "typing/fonts.h"
 
@@ -15,6 +16,9 @@ std::optional<ErrorChart> MakeErrorChart(const ErrorChartData& data, const PlayF
     chart.barCount = BarCount(data);
     if (chart.barCount == 0)
         return std::nullopt;
+    chart.title = Translated("Analysis", "Errors Analysis Chart");
+    chart.xLabel = Translated("Analysis", "Error Keys");
+    chart.yLabel = Translated("Analysis", "Inaccuracy");
     chart.titleFont = fonts.typingFont(24);
     chart.xLabelFont = fonts.typingFont(18);
     chart.yLabelFont = FontSpec{"Times New Roman", 18, 400};
@@ -101,7 +105,7 @@ std::optional<Canvas> MakeLabelStrip(const ErrorChart& chart, const ChartDrawing
     Canvas strip(int(640 * chart.printScale), int(18 * chart.printScale), Colours::White);
     if (strip.image().isNull()) {
         if (with.message)
-            with.message("Can not create Bitmap");
+            with.message(QT_TRANSLATE_NOOP("Analysis", "Can not create Bitmap"));
         return std::nullopt;
     }
     with.logStep("In Print Step 4\n");

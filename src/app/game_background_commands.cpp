@@ -2,6 +2,7 @@
 // menu choice across the background, the map files, the key sets and the tags.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
@@ -15,8 +16,9 @@
 #include "typing/key_sets.h"
 
 namespace {
-constexpr char NoDefaultMapMessage[] = "Pimwick can not re-load the KMP file for the Pre-Defined keyset!  Please make "
-                                       "sure you select a KMP file and make it as default.";
+constexpr char NoDefaultMapMessage[] =
+    QT_TRANSLATE_NOOP("Game", "Pimwick can not re-load the KMP file for the Pre-Defined keyset!  Please make "
+                              "sure you select a KMP file and make it as default.");
 constexpr char KeypadKeys[] = "0123456789.*-+/\r";
 constexpr char KeypadMapFile[] = "Num_pad.kmp";
 constexpr char KeypadMapLabel[] = " Num_pad.kmp";  // the label cuts the first character of a plain name
@@ -37,7 +39,7 @@ PackedDib readPicture(Files& files, Prompts& prompts, const std::string& path)
     PackedDib dib = ReadDibFile(files, path);
     if (!dib.empty() && DecodeDib(dib))
         return dib;
-    prompts.message("Pimwick can not show \"" + path + "\": it is not a picture it can read.",
+    prompts.message(FillIn(Translated("Game", "Pimwick can not show \"%1\": it is not a picture it can read."), {path}),
                     PromptIcon::Exclamation);
     return {};
 }
@@ -129,12 +131,12 @@ void Game::numericKeyPad()
         abortGame();
     Prompts& prompts = m_platform.prompts;
     if (background().customBackgroundActive)
-        prompts.message("You are using a custom background.  If you want to switch back, you have to re-open this "
-                        "custom background file again.");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "You are using a custom background.  If you want to switch back, you "
+                                                  "have to re-open this custom background file again."));
     else
         repaint();
     if (pictureFonts().pictureFontActive) {
-        prompts.message("Sorry!  You can not use Picture Font with this menu selection.");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "Sorry!  You can not use Picture Font with this menu selection."));
         return;
     }
     Menus& menus = m_platform.menus;
@@ -161,7 +163,7 @@ void Game::numericKeyPad()
     if (files.opensForReading(KeypadMapFile))
         keyMaps().loadMapFile(KeypadMapFile);
     else
-        prompts.message("Can NOT open the Keyboard Layout Map File!");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "Can NOT open the Keyboard Layout Map File!"));
     keyMap.currentMapPath = KeypadMapLabel;
 
     // The PlayField without the tags just turned off, the keypad over its keyboard area.

@@ -1,6 +1,7 @@
 // Game: loading, defaulting and saving the settings record in PIMWICK.REC.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/settings_file.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
@@ -24,7 +25,7 @@ void Game::loadSettings()
         // A short file keeps what it holds; the rest of the record stays zero.
         settings = ParseSettings(file.bytes);
         if (file.bytes.size() < size_t(SettingsRecord::FileSize))
-            m_platform.prompts.message("The file PIMWICK.REC is damaged", PromptIcon::Exclamation);
+            m_platform.prompts.message(QT_TRANSLATE_NOOP("Game", "The file PIMWICK.REC is damaged"), PromptIcon::Exclamation);
         if (!HasSettingsSignature(settings)) {
             settings = SettingsRecord{};
             defaultSettings();

@@ -1,6 +1,7 @@
 // The help viewer: a window of the program's own that shows the HTML help document.
 #include "desktop/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -15,7 +16,7 @@ constexpr qint64 MaxDocumentBytes = 4 * 1024 * 1024;
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
     setObjectName("helpViewer");
-    setWindowTitle(QStringLiteral("Pim, help me!"));
+    setWindowTitle(QCoreApplication::translate("Desktop", "Pim, help me!"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -32,8 +33,8 @@ void HelpViewer::showDocument(const QString& path)
         m_browser->setSearchPaths({info.absolutePath()});
         m_browser->setHtml(QString::fromUtf8(file.read(MaxDocumentBytes)));
     } else {
-        m_browser->setHtml(QStringLiteral("<h1>Pim, help me!</h1><p>The help document %1 was not found "
-                                          "in the data folder.</p>")
+        m_browser->setHtml(QCoreApplication::translate("Desktop", "<h1>Pim, help me!</h1><p>The help document %1 was "
+                                                                  "not found in the data folder.</p>")
                                .arg(path.toHtmlEscaped()));
     }
     if (!isVisible() && screen())

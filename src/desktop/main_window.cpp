@@ -2,6 +2,7 @@
 // window canvas and turns Qt's events into the game's.
 #include "desktop/main_window.h"
 
+#include "platform/translation.h"
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "desktop/key_translation.h"
@@ -162,7 +163,7 @@ void MainWindow::flush()
         m_field->showCanvasNow();
 }
 
-void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(TranslatedFromAnyContext(title)); }
 
 bool MainWindow::event(QEvent* event)
 {

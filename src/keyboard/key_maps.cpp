@@ -1,6 +1,7 @@
 // Keyboard layout map files: reading, writing, the map-name label and the map commands.
 #include "keyboard/key_maps.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "app/game_actions.h"
 #include "app/game_mode.h"
@@ -17,7 +18,7 @@
 
 namespace {
 constexpr char FallbackMap[] = "us_eng.kmp";
-constexpr char MapDialogTitle[] = "Open Keyboard Layout Map File";
+constexpr char MapDialogTitle[] = QT_TRANSLATE_NOOP("Keyboard", "Open Keyboard Layout Map File");
 constexpr size_t MapPathCapacity = 127;  // the 128-byte slot less its NUL
 constexpr unsigned WidestLabelIn12Pixels = 83;
 
@@ -60,8 +61,8 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
         SetSlotString(m_settings.defaultMapPath, *chosen);
     }
     if (!ApplyStartupMapBytes(m_keyMap, file.bytes))
-        m_prompts.message("This file does not seem to be Keyboard Layout Map file!  You are "
-                          "suggested to choose another file.");
+        m_prompts.message(QT_TRANSLATE_NOOP("Keyboard", "This file does not seem to be Keyboard Layout Map file!  You are "
+                                                        "suggested to choose another file."));
 }
 
 bool KeyMaps::loadMapFile(const std::string& path)
@@ -147,7 +148,7 @@ KeyMapCommandOutcome KeyMaps::loadMapCommand()
     if (!chosen)
         return {.saveSettings = isDefault};
     if (!loadMapFile(*chosen)) {
-        m_prompts.message("Can NOT open the Keyboard Layout Map File!");
+        m_prompts.message(QT_TRANSLATE_NOOP("Keyboard", "Can NOT open the Keyboard Layout Map File!"));
         return {};
     }
     m_keyMap.currentMapPath = chosen->substr(0, MapPathCapacity);
@@ -156,8 +157,9 @@ KeyMapCommandOutcome KeyMaps::loadMapCommand()
     m_window.flush();  // the new label shows behind the question
     const bool useTags =
         !m_tags.customTagActive &&
-        m_prompts.askYesNo("You have opened a keyboard layout map file. Do you also want to use the custom-tag to "
-                           "display the characters specified in the file?");
+        m_prompts.askYesNo(QT_TRANSLATE_NOOP("Keyboard", "You have opened a keyboard layout map file. Do you also want "
+                                                         "to use the custom-tag to display the characters specified in "
+                                                         "the file?"));
     return {.useCustomTag = useTags, .saveSettings = isDefault};
 }
 

@@ -1,6 +1,7 @@
 // The high-score dialog's picture: every text twice, a black shadow one pixel
 // lower and to the right, then the colour.
 #include "scores/high_score_painting.h"
+#include "platform/translation.h"
 
 #include <cstdio>
 #include <string>
@@ -14,13 +15,13 @@ struct Heading {
 // clang-format off
 constexpr Heading Headings[] = {
     // x     text
-    {40,    "Name"},
-    {190,   "Score"},
-    {250,   "L"},
-    {282,   "W/M"},
-    {330,   "A"},
-    {380,   "Date"},
-    {455,   "K"},
+    {40,    QT_TRANSLATE_NOOP("Scores", "Name")},
+    {190,   QT_TRANSLATE_NOOP("Scores", "Score")},
+    {250,   QT_TRANSLATE_NOOP("Scores", "L")},
+    {282,   QT_TRANSLATE_NOOP("Scores", "W/M")},
+    {330,   QT_TRANSLATE_NOOP("Scores", "A")},
+    {380,   QT_TRANSLATE_NOOP("Scores", "Date")},
+    {455,   QT_TRANSLATE_NOOP("Scores", "K")},
 };
 // clang-format on
 
@@ -65,12 +66,13 @@ void PaintHighScores(Canvas& dc, const HighScoreTable& table, const HighScoreFon
     dc.selectFont(fonts.title);
     const unsigned centred = TextFormat::Center | TextFormat::Top | TextFormat::NoPrefix;
     dc.setTextColour(Colours::Black);
-    dc.drawText("Highscores", {10, 2, 470, 50}, centred);
+    const std::string title = Translated("Scores", "Highscores");
+    dc.drawText(title, {10, 2, 470, 50}, centred);
     dc.setTextColour(Colours::White);
-    dc.drawText("Highscores", {8, 0, 468, 48}, centred);
+    dc.drawText(title, {8, 0, 468, 48}, centred);
     dc.selectFont(fonts.text);
     for (const Heading& h : Headings)
-        Shadowed(dc, h.x, HeadingY, h.text, Colours::Red);
+        Shadowed(dc, h.x, HeadingY, Translated("Scores", h.text), Colours::Red);
     for (size_t i = 0; i < table.size(); ++i)
         PaintRow(dc, int(i), table[i]);
 }

@@ -7,15 +7,15 @@
 
 HandNoteDialog::HandNoteDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Dialog");
+    setWindowTitle(tr("Dialog"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel("The hand-drawing only suggests which finger to use. The relative positions among "
-                            "fingers are not suggested.",
+    auto* text = new QLabel(tr("The hand-drawing only suggests which finger to use. The relative positions among "
+                               "fingers are not suggested."),
                             this);
     text->setWordWrap(true);
     text->setFixedWidth(280);
     layout->addWidget(text);
-    auto* ok = new QPushButton("I see !", this);
+    auto* ok = new QPushButton(tr("I see !"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -16,9 +16,9 @@
 
 UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureFont) : QDialog(parent)
 {
-    setWindowTitle("User Defined Keyset");
+    setWindowTitle(tr("User Defined Keyset"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Please enter the characters you want to practice.", this));
+    layout->addWidget(new QLabel(tr("Please enter the characters you want to practice."), this));
     if (pictureFont) {
         m_pictureEdit = new PictureFontEdit(this, PictureFontCapacity, *pictureFont, pictureFont->keyMap());
         m_pictureEdit->setObjectName("1003");
@@ -39,7 +39,7 @@ UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureF
             m_edit->moveCursor(QTextCursor::End);
         });
     }
-    m_includeEnter = new QCheckBox(" include ENTER key", this);
+    m_includeEnter = new QCheckBox(tr(" include ENTER key"), this);
     m_includeEnter->setObjectName("1074");
     layout->addWidget(m_includeEnter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -10,9 +10,9 @@
 
 UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("User Defined Speed");
+    setWindowTitle(tr("User Defined Speed"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel("Please move the tab to your desired time interval between two key events", this);
+    auto* prompt = new QLabel(tr("Please move the tab to your desired time interval between two key events"), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
@@ -31,7 +31,7 @@ UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
     m_seconds->setReadOnly(true);
     m_seconds->setFixedWidth(60);
     row->addWidget(m_seconds);
-    row->addWidget(new QLabel("second(s)", this));
+    row->addWidget(new QLabel(tr("second(s)"), this));
     row->addStretch();
     layout->addLayout(row);
 
