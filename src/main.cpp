@@ -19,6 +19,7 @@
 #include "desktop/qt_printer.h"
 #include "desktop/qt_prompts.h"
 #include "desktop/qt_timers.h"
+#include "desktop/system_keyboard_layout.h"
 #include "platform/cp1252.h"
 #include "practice/about_box.h"
 #include "records/files.h"
@@ -188,6 +189,8 @@ int main(int argc, char** argv)
     // the data folder the program now runs in, not the folder of its binary.
     game.shell.programDirectory = std::filesystem::current_path().string();
     game.shell.homePage = AboutBox::configuredHomePage();
+    if (const char* map = ShippedMapForLayout(SystemKeyboardLayout()))
+        game.shell.systemKeyMap = map;
     window.attach(game);
     timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())

@@ -80,7 +80,7 @@ public:
     void stopTypingTimers();  // the lesson's and both countdowns
 
     // Settings record.
-    void loadSettings();
+    bool loadSettings();  // false: no settings file was read, the defaults are in use
     bool saveSettings() override;
     void defaultSettings();
 

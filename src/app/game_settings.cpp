@@ -13,12 +13,13 @@
 
 void Game::defaultSettings() { ApplyDefaultSettings(settings); }
 
-void Game::loadSettings()
+bool Game::loadSettings()
 {
     // Only a missing file means "no settings yet"; one that cannot be read is
     // reported and kept from being saved over, and the defaults are used.
     LoadedRecord file = recordFiles().load(SettingsFileName, size_t(SettingsRecord::FileSize));
-    if (file.outcome != RecordLoad::Read) {
+    bool read = file.outcome == RecordLoad::Read;
+    if (!read) {
         settings = SettingsRecord{};
         defaultSettings();
     } else {
@@ -29,9 +30,11 @@ void Game::loadSettings()
         if (!HasSettingsSignature(settings)) {
             settings = SettingsRecord{};
             defaultSettings();
+            read = false;
         }
     }
     options.showHand = settings.showHand;  // the hand hints apply from here on; the rest at window creation
+    return read;
 }
 
 bool Game::saveSettings()

@@ -1,7 +1,6 @@
 // Keyboard layout map files: reading, writing, the map-name label and the map commands.
 #include "keyboard/key_maps.h"
 
-#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "app/game_actions.h"
 #include "app/game_mode.h"
@@ -12,6 +11,7 @@
 #include "keyboard/picture_fonts.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "records/files.h"
 #include "typing/fonts.h"
@@ -63,6 +63,23 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
     if (!ApplyStartupMapBytes(m_keyMap, file.bytes))
         m_prompts.message(QT_TRANSLATE_NOOP("Keyboard", "This file does not seem to be Keyboard Layout Map file!  You are "
                                                         "suggested to choose another file."));
+}
+
+bool KeyMaps::loadSystemLayoutMap(const std::string& fileName)
+{
+    // The path a learner's choice of the same shipped file would give, for the label.
+    const std::string path = m_shell.programDirectory + "/" + FindFileIgnoringCase(".", fileName);
+    FileRead file = m_files.read(path);
+    if (!file.ok() || !KmpIsComplete(file.bytes))
+        return false;
+    KeyboardLayoutMap read = m_keyMap;
+    ApplyMapFileBytes(read, file.bytes);
+    // Not a shipped map after all: its picture font would need asking for.
+    if (read.mapUsesPictureFont != 0)
+        return false;
+    m_keyMap = read;
+    m_keyMap.currentMapPath = path.substr(0, MapPathCapacity);
+    return true;
 }
 
 bool KeyMaps::loadMapFile(const std::string& path)

@@ -38,6 +38,10 @@ public:
     }
     // Start-up reading of the default map (a dialog when it does not open).
     void loadMapAtStartup(const std::string& path);
+    // Start-up reading of the shipped map of the desktop's keyboard layout, when
+    // no default map is set: silent, and false (the built-in layout stays) when
+    // the file is missing or damaged.
+    bool loadSystemLayoutMap(const std::string& fileName);
     // Reads a map, falling back on "us_eng.kmp"; false when neither opens.
     bool loadMapFile(const std::string& path);
     // Writes the current map; false (with the file-error message) when it cannot be saved.
