@@ -35,7 +35,52 @@ constexpr LayoutMap Maps[] = {
     {"fr",     "oss_nodeadkeys","fr_azerty.kmp"},
     {"fr",     "latin9",        "fr_azerty.kmp"},
 };
+
+// xkeyboard-config's descriptions of those layouts, as a keymap names its group.
+struct GroupName {
+    std::string_view description;
+    std::string_view layout;
+    std::string_view variant;
+};
+constexpr GroupName GroupNames[] = {
+    // description                              layout  variant
+    {"English (US)",                            "us",   ""},
+    {"English (US, intl., with dead keys)",     "us",   "intl"},
+    {"English (US, alt. intl.)",                "us",   "alt-intl"},
+    {"English (US, euro on 5)",                 "us",   "euro"},
+    {"English (Dvorak)",                        "us",   "dvorak"},
+    {"English (Colemak)",                       "us",   "colemak"},
+    {"English (UK)",                            "gb",   ""},
+    {"English (UK, extended, Windows)",         "gb",   "extd"},
+    {"English (UK, intl., with dead keys)",     "gb",   "intl"},
+    {"German",                                  "de",   ""},
+    {"German (no dead keys)",                   "de",   "nodeadkeys"},
+    {"German (dead acute)",                     "de",   "deadacute"},
+    {"German (dead grave acute)",               "de",   "deadgraveacute"},
+    {"German (Austria)",                        "at",   ""},
+    {"German (Austria, no dead keys)",          "at",   "nodeadkeys"},
+    {"French",                                  "fr",   ""},
+    {"French (no dead keys)",                   "fr",   "nodeadkeys"},
+    {"French (alt.)",                           "fr",   "oss"},
+    {"French (alt., no dead keys)",             "fr",   "oss_nodeadkeys"},
+    {"French (legacy, alt.)",                   "fr",   "latin9"},
+};
 // clang-format on
+
+// The description of the keymap's first group, or empty.
+std::string_view firstGroupName(std::string_view keymapText)
+{
+    for (std::string_view tag : {"name[Group1]", "name[group1]"}) {
+        const size_t at = keymapText.find(tag);
+        if (at == std::string_view::npos)
+            continue;
+        const size_t open = keymapText.find('"', at);
+        const size_t close = open == std::string_view::npos ? open : keymapText.find('"', open + 1);
+        if (close != std::string_view::npos)
+            return keymapText.substr(open + 1, close - open - 1);
+    }
+    return {};
+}
 
 // The first item of a comma-separated list.
 std::string firstOf(std::string_view list) { return std::string(list.substr(0, list.find(','))); }
@@ -76,6 +121,10 @@ XkbLayoutName ParseXkbRulesNames(std::string_view property)
 
 XkbLayoutName ParseKeymapSymbols(std::string_view keymapText)
 {
+    const std::string_view group = firstGroupName(keymapText);
+    for (const GroupName& g : GroupNames)
+        if (g.description == group)
+            return {std::string(g.layout), std::string(g.variant)};
     // The first quoted name after xkb_symbols: its own name, or else its first include.
     size_t at = keymapText.find("xkb_symbols");
     if (at == std::string_view::npos)

@@ -17,9 +17,11 @@ struct XkbLayoutName {
 // options, each ended by a NUL. The first layout is the one in use at start.
 XkbLayoutName ParseXkbRulesNames(std::string_view property);
 
-// A keymap as a Wayland compositor sends it: the layout and variant from the
-// symbols it names ('xkb_symbols "pc+de(nodeadkeys)+inet(evdev)"' or an include
-// line of the same form).
+// A keymap as a Wayland compositor sends it. libxkbcommon writes the symbols
+// unnamed and names the first group by its description (name[Group1]="German"),
+// which gives the layout for the descriptions of the layouts a map ships for;
+// a keymap that names its symbols ('xkb_symbols "pc+de(nodeadkeys)+inet(evdev)"')
+// gives them from there.
 XkbLayoutName ParseKeymapSymbols(std::string_view keymapText);
 
 // The shipped map file for a layout and variant; nullptr when none is shipped,

@@ -89,6 +89,10 @@ TEST(SystemLayouts, AWaylandKeymapNamesItsLayoutInItsSymbols)
          " xkb_symbols \"pc+de(nodeadkeys)+inet(evdev)+group(alt_shift_toggle)\" {\n",
          {"de", "nodeadkeys"}},
         {"xkb_symbols \"pc+us+inet(evdev)\" {", {"us", ""}},
+        // libxkbcommon's own text: unnamed symbols, the group by its description.
+        {"xkb_symbols \"(unnamed)\" {\n\tname[Group1]=\"German (no dead keys)\";\n", {"de", "nodeadkeys"}},
+        {"xkb_symbols \"(unnamed)\" {\n\tname[Group1]=\"English (Dvorak)\";\n\tname[Group2]=\"German\";", {"us", "dvorak"}},
+        {"xkb_symbols \"(unnamed)\" {\n\tname[Group1]=\"Russian\";\n", {"", ""}},
         {"xkb_symbols \"pc+fr(oss)+us:2+inet(evdev)\" {", {"fr", "oss"}},
         {"xkb_symbols {\n include \"pc+gb+inet(evdev)\"\n};", {"gb", ""}},
         {"xkb_symbols \"pc+inet(evdev)\" {", {"", ""}},
