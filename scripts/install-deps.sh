@@ -13,7 +13,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick poppler-utils xclip
   clang libclang-rt-14-dev
   openbox desktop-file-utils appstream lintian man-db dpkg-dev file
-  dbus-bin at-spi2-core python3-pyatspi x11-xkb-utils
+  dbus-bin at-spi2-core python3-pyatspi x11-xkb-utils pulseaudio pulseaudio-utils
 )
 
 missing=()

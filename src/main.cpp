@@ -18,6 +18,7 @@
 #include "desktop/qt_popup_host.h"
 #include "desktop/qt_printer.h"
 #include "desktop/qt_prompts.h"
+#include "desktop/pulse_stream_name.h"
 #include "desktop/qt_timers.h"
 #include "desktop/system_keyboard_layout.h"
 #include "platform/cp1252.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     }
 
     const auto runStart = std::chrono::system_clock::now();
+    NameTheSoundStream(PIMWICK_APP_ID);
     // --no-sound: no synthesizer at all, so no message about a missing one either.
     std::optional<MidiOutOpening> midiOpening;
     if (!options.noSound)
