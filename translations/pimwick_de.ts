@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation>&amp;Diagramm</translation>
+        <translation>Dia&amp;gramm</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -482,7 +482,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Can NOT open the user&apos;s practice history file %s.  Please make sure it is in  the same directory as  Pimwick.</source>
-        <translation>Die Übungsverlaufsdatei %s des Benutzers kann NICHT geöffnet werden.  Bitte sieh nach, ob sie im selben Ordner wie Pimwick liegt.</translation>
+        <translation>Die Übungsverlaufsdatei %s des Benutzers kann NICHT geöffnet werden.  Bitte sieh nach, ob sie im selben Ordner wie Pimwick liegt. </translation>
     </message>
     <message>
         <source>Do you want to create a new file?</source>
@@ -1092,7 +1092,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Punkte</translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <source>L</source>
@@ -1213,7 +1213,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Become a new user</source>
-        <translation>Neuer Benutzer werden</translation>
+        <translation>Neuer Benutzer</translation>
     </message>
     <message>
         <source>Please enter your name and password.</source>

@@ -482,7 +482,7 @@ errores</translation>
     </message>
     <message>
         <source>Can NOT open the user&apos;s practice history file %s.  Please make sure it is in  the same directory as  Pimwick.</source>
-        <translation>NO se puede abrir el archivo de historial %s del usuario.  Comprueba que esté en la misma carpeta que Pimwick.</translation>
+        <translation>NO se puede abrir el archivo de historial %s del usuario.  Comprueba que esté en la misma carpeta que Pimwick. </translation>
     </message>
     <message>
         <source>Do you want to create a new file?</source>
@@ -1092,7 +1092,7 @@ errores</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Puntos</translation>
+        <translation>Ptos.</translation>
     </message>
     <message>
         <source>L</source>
@@ -1213,7 +1213,7 @@ errores</translation>
     </message>
     <message>
         <source>Become a new user</source>
-        <translation>Ser un usuario nuevo</translation>
+        <translation>Usuario nuevo</translation>
     </message>
     <message>
         <source>Please enter your name and password.</source>

@@ -482,7 +482,7 @@ erreurs</translation>
     </message>
     <message>
         <source>Can NOT open the user&apos;s practice history file %s.  Please make sure it is in  the same directory as  Pimwick.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;historique %s de l&apos;utilisateur.  Vérifie qu&apos;il est dans le même dossier que Pimwick.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;historique %s de l&apos;utilisateur.  Vérifie qu&apos;il est dans le même dossier que Pimwick. </translation>
     </message>
     <message>
         <source>Do you want to create a new file?</source>
@@ -1213,7 +1213,7 @@ erreurs</translation>
     </message>
     <message>
         <source>Become a new user</source>
-        <translation>Devenir un nouvel utilisateur</translation>
+        <translation>Nouvel utilisateur</translation>
     </message>
     <message>
         <source>Please enter your name and password.</source>
