@@ -337,6 +337,57 @@ Die Dateien des Spiels beschreibt pimwick(6).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Touch-typing tutor game</source>
+        <translation>Lernspiel für das Zehnfingersystem</translation>
+    </message>
+    <message>
+        <source>Learn to type with ten fingers in lessons, a timed challenge, text practice and a race</source>
+        <translation>Mit zehn Fingern tippen lernen: Lektionen, eine Bonusrunde auf Zeit, Textübungen und ein Rennen</translation>
+    </message>
+    <message>
+        <source>typing;keyboard;tutor;touch typing;</source>
+        <translation>Tippen;Tastatur;Tippkurs;Zehnfingersystem;Maschinenschreiben;</translation>
+    </message>
+    <message>
+        <source>Pimwick, a long-eared mascot, teaches touch typing: keys appear one at a time on a drawn keyboard, with a hand that shows which finger to use, and every correct key plays the next note of a melody.</source>
+        <translation>Pimwick, ein Maskottchen mit langen Ohren, bringt das Zehnfingersystem bei: Auf einer gezeichneten Tastatur erscheint eine Taste nach der anderen, eine Hand zeigt den richtigen Finger, und jede richtige Taste spielt den nächsten Ton einer Melodie.</translation>
+    </message>
+    <message>
+        <source>A typing class of 18 levels, from the home row to the whole keyboard, or a key set of your own</source>
+        <translation>Ein Tippkurs mit 18 Stufen, von der Grundreihe bis zur ganzen Tastatur, oder ein eigener Tastensatz</translation>
+    </message>
+    <message>
+        <source>A timed bonus challenge after an accurate lesson</source>
+        <translation>Eine Bonusrunde auf Zeit nach einer genauen Lektion</translation>
+    </message>
+    <message>
+        <source>Text practice with built-in passages or any text file, with speed and accuracy figures</source>
+        <translation>Textübungen mit eingebauten Texten oder einer beliebigen Textdatei, mit Tempo und Genauigkeit</translation>
+    </message>
+    <message>
+        <source>A race in which Pimwick beats a rival animal by typing the word on each obstacle</source>
+        <translation>Ein Rennen, in dem Pimwick ein anderes Tier schlägt, indem du das Wort auf jedem Hindernis tippst</translation>
+    </message>
+    <message>
+        <source>Several learners, each with a practice history and an error analysis with a chart</source>
+        <translation>Mehrere Lernende, jeder mit Lernverlauf und Fehleranalyse mit Diagramm</translation>
+    </message>
+    <message>
+        <source>A table of the ten best scores</source>
+        <translation>Eine Bestenliste der zehn besten Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Keyboard maps, an on-screen key-map editor, picture fonts and a numeric-keypad mode for other keyboards</source>
+        <translation>Tastaturbelegungen, ein Belegungs-Editor am Bildschirm, Bildschriften und ein Ziffernblock-Modus für andere Tastaturen</translation>
+    </message>
+    <message>
+        <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
+        <translation>Eine Lektion im Tippkurs: die zu tippende Taste, der Finger dafür und die übrigen Leben</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The data folder %1 cannot be made: %2.</source>

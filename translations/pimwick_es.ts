@@ -337,6 +337,57 @@ Véase pimwick(6) para los archivos que guarda el juego.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Touch-typing tutor game</source>
+        <translation>Juego para aprender mecanografía</translation>
+    </message>
+    <message>
+        <source>Learn to type with ten fingers in lessons, a timed challenge, text practice and a race</source>
+        <translation>Aprende a escribir con diez dedos: lecciones, un desafío contra reloj, práctica con textos y una carrera</translation>
+    </message>
+    <message>
+        <source>typing;keyboard;tutor;touch typing;</source>
+        <translation>mecanografía;teclado;escribir;aprender a escribir;</translation>
+    </message>
+    <message>
+        <source>Pimwick, a long-eared mascot, teaches touch typing: keys appear one at a time on a drawn keyboard, with a hand that shows which finger to use, and every correct key plays the next note of a melody.</source>
+        <translation>Pimwick, una mascota de orejas largas, enseña mecanografía: las teclas aparecen una a una en un teclado dibujado, una mano muestra qué dedo usar y cada tecla correcta toca la nota siguiente de una melodía.</translation>
+    </message>
+    <message>
+        <source>A typing class of 18 levels, from the home row to the whole keyboard, or a key set of your own</source>
+        <translation>Un curso de 18 niveles, de la fila guía al teclado entero, o un grupo de teclas propio</translation>
+    </message>
+    <message>
+        <source>A timed bonus challenge after an accurate lesson</source>
+        <translation>Un desafío extra contra reloj tras una lección precisa</translation>
+    </message>
+    <message>
+        <source>Text practice with built-in passages or any text file, with speed and accuracy figures</source>
+        <translation>Práctica con textos incluidos o cualquier archivo de texto, con velocidad y precisión</translation>
+    </message>
+    <message>
+        <source>A race in which Pimwick beats a rival animal by typing the word on each obstacle</source>
+        <translation>Una carrera en la que Pimwick gana a otro animal escribiendo la palabra de cada obstáculo</translation>
+    </message>
+    <message>
+        <source>Several learners, each with a practice history and an error analysis with a chart</source>
+        <translation>Varios alumnos, cada uno con su historial y un análisis de errores con gráfico</translation>
+    </message>
+    <message>
+        <source>A table of the ten best scores</source>
+        <translation>Una tabla de las diez mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Keyboard maps, an on-screen key-map editor, picture fonts and a numeric-keypad mode for other keyboards</source>
+        <translation>Distribuciones de teclado, un editor de distribuciones en pantalla, fuentes de imágenes y un modo de teclado numérico para otros teclados</translation>
+    </message>
+    <message>
+        <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
+        <translation>Una lección del curso: la tecla que escribir, el dedo que usar y las vidas que quedan</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The data folder %1 cannot be made: %2.</source>

@@ -337,6 +337,57 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Touch-typing tutor game</source>
+        <translation>Jeu pour apprendre la dactylographie</translation>
+    </message>
+    <message>
+        <source>Learn to type with ten fingers in lessons, a timed challenge, text practice and a race</source>
+        <translation>Apprendre à taper avec dix doigts : leçons, défi chronométré, exercices de texte et course</translation>
+    </message>
+    <message>
+        <source>typing;keyboard;tutor;touch typing;</source>
+        <translation>dactylographie;clavier;frappe;apprendre à taper;</translation>
+    </message>
+    <message>
+        <source>Pimwick, a long-eared mascot, teaches touch typing: keys appear one at a time on a drawn keyboard, with a hand that shows which finger to use, and every correct key plays the next note of a melody.</source>
+        <translation>Pimwick, une mascotte aux longues oreilles, apprend la dactylographie : les touches apparaissent une à une sur un clavier dessiné, une main montre le doigt à utiliser, et chaque bonne touche joue la note suivante d&apos;une mélodie.</translation>
+    </message>
+    <message>
+        <source>A typing class of 18 levels, from the home row to the whole keyboard, or a key set of your own</source>
+        <translation>Un cours de frappe de 18 niveaux, de la rangée de repos au clavier entier, ou un jeu de touches à soi</translation>
+    </message>
+    <message>
+        <source>A timed bonus challenge after an accurate lesson</source>
+        <translation>Un défi bonus chronométré après une leçon précise</translation>
+    </message>
+    <message>
+        <source>Text practice with built-in passages or any text file, with speed and accuracy figures</source>
+        <translation>Exercices sur des textes intégrés ou n&apos;importe quel fichier texte, avec vitesse et précision</translation>
+    </message>
+    <message>
+        <source>A race in which Pimwick beats a rival animal by typing the word on each obstacle</source>
+        <translation>Une course où Pimwick bat un autre animal en tapant le mot de chaque obstacle</translation>
+    </message>
+    <message>
+        <source>Several learners, each with a practice history and an error analysis with a chart</source>
+        <translation>Plusieurs élèves, chacun avec son historique et une analyse des erreurs en graphique</translation>
+    </message>
+    <message>
+        <source>A table of the ten best scores</source>
+        <translation>Un tableau des dix meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Keyboard maps, an on-screen key-map editor, picture fonts and a numeric-keypad mode for other keyboards</source>
+        <translation>Dispositions de clavier, un éditeur de disposition à l&apos;écran, des polices d&apos;images et un mode pavé numérique pour d&apos;autres claviers</translation>
+    </message>
+    <message>
+        <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
+        <translation>Une leçon du cours : la touche à taper, le doigt à utiliser et les vies restantes</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The data folder %1 cannot be made: %2.</source>

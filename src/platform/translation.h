@@ -13,7 +13,7 @@
 
 // One context per part of the game (Menus, Game, Users, History, Analysis,
 // Keyboard, Typing, Practice, Racing, Scores, Sound, Records, Desktop,
-// CommandLine), so that a translator sees where a text is used. lupdate reads
+// CommandLine; DesktopEntry for the desktop files), so that a translator sees where a text is used. lupdate reads
 // Translated("Context", "text") as it reads translate().
 // Every context above, in the order a text of unknown origin is looked up.
 std::span<const char* const> TranslationContexts();
