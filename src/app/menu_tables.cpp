@@ -86,6 +86,7 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Item,      Cmd::RestoreCustomBackground,  "Restore Custom Background"},
     {Separator, 0,                          ""},
     {Item,      Cmd::PreferredScreenSize,   "Use Preferred Screen Size"},
+    {Item,      Cmd::SpeakKeys,             "Speak the Keys"},
     {End,       0,                          ""},
     {Popup,     0,                          "&User"},
     {Item,      Cmd::SelectUser,            "Select User..."},
