@@ -95,7 +95,7 @@ QString editorText(const FieldFacts& f)
     if (f.shiftedChar && f.shiftedChar != f.key)
         chars = tr("%1 and %2").arg(chars, key(f.shiftedChar));
     return tr("Key %1 of %2: %3, typed with %4, at %5, %6. Arrow keys move it, Shift with an arrow moves it further, "
-              "Tab goes to the next key, Shift+Tab to the one before, Enter opens its fields.")
+              "Tab goes to the next key, Shift+Tab to the one before, Enter opens its fields, Escape is Done.")
         .arg(f.keyIndex + 1)
         .arg(f.lastKey + 1)
         .arg(chars, tr(FingerNames[f.finger < FingerNames.size() ? f.finger : Finger::Thumb]))

@@ -112,14 +112,16 @@ void Game::editCurrentKey()
 
 // The editor from the keyboard: Tab and Shift+Tab walk the keys as Next and
 // Previous do, the arrows move the marker (with Shift ten times as far), Enter
-// opens the key's fields. Done stays a button: it ends the editing with a save.
+// opens the key's fields and Escape is Done.
 bool Game::keyMapEditorKey(uint8_t ch)
 {
     if (!keyMapEditor().keyMapCreation || shell.gameRunning)
         return false;
-    constexpr uint8_t Tab = 9, Enter = 13;
+    constexpr uint8_t Tab = 9, Enter = 13, Escape = 27;
     if (ch == Tab)
         pressEditorButton(EditorButton::Next);
+    else if (ch == Escape)
+        pressEditorButton(EditorButton::Done);
     else if (ch == Enter)
         editCurrentKey();
     else
