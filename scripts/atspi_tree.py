@@ -54,7 +54,7 @@ def main():
         def report(event):
             src = event.source
             value = event.any_data if isinstance(event.any_data, str) else ""
-            if event.type.startswith("object:property-change"):
+            if not value and event.type.startswith("object:property-change"):
                 value = src.name if event.type.endswith("accessible-name") else src.description
             print(f"{event.type} [{src.getRoleName()}] {value!r}", flush=True)
 

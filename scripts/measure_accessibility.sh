@@ -68,33 +68,36 @@ sleep 1
 xdotool key ctrl+n
 sleep 3
 tree "$title" >"$out/lesson.txt"
-field_key() {  # the character the play field asks for, from its accessible name
+field_key() {  # what the play field asks for, from its accessible description
   /usr/bin/python3 - <<'PY'
 import pyatspi
 for app in pyatspi.Registry.getDesktop(0):
     if app and "pimwick" in (app.name or "").lower():
         def walk(o):
-            if o.getRoleName() in ("canvas", "filler", "animation", "panel") and (o.name or "").startswith("Type "):
-                print(o.name); raise SystemExit
+            if "Type " in (o.description or ""):
+                print(o.description); raise SystemExit
             for c in o:
                 if c is not None: walk(c)
         walk(app)
 PY
 }
 for i in 1 2 3 4 5; do
-  name=$(field_key || true)
-  key=$(sed -n 's/^Type \(.*\) with .*/\1/p' <<<"$name")
+  said=$(field_key || true)
+  key=$(sed -n 's/.*Type \(.*\) with .*/\1/p' <<<"$said")
   case "$key" in
-    space) key=space ;;
-    ?) ;;
-    *) key=${key:-x} ;;
+    "capital "?) key=${key#capital } ;;
+    "full stop") key=period ;;
+    ?|space|comma|semicolon|slash|apostrophe) ;;
+    *) key=x ;;
   esac
-  echo "key $i: field says '$name', typing $key" >>"$out/typed.txt"
+  # The third key is typed wrong on purpose, to hear what a wrong key tells.
+  [ $i = 3 ] && key=$([ "$key" = q ] && echo w || echo q)
+  echo "key $i: field says '$said', typing $key" >>"$out/typed.txt"
   xdotool key "$key"
   sleep 2
 done
 wait "$listener" || true
-xdotool key ctrl+s 2>/dev/null || true  # stop; harmless when not bound
+xdotool key ctrl+a; sleep 1  # Abort
 # The high-score table.
 xdotool key alt+h; sleep 0.5; xdotool key Return; sleep 1.5
 tree "Highscores" >"$out/high_scores.txt"

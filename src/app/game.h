@@ -229,4 +229,5 @@ private:
     std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with
     std::unique_ptr<DisplayOptions> m_displayOptions;
     int32_t m_spokenPresentation = -1;  // the presentation the speech option last said
+    FieldText m_fieldText;              // what the field last told in words
 };

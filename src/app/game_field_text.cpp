@@ -92,7 +92,13 @@ FieldText Game::onShown()
         m_spokenPresentation = history().presentedTotal;
         m_platform.speech->say(SpokenTarget(facts));
     }
-    return DescribeField(facts);
+    // Between two keys of a lesson (the mark's wait, the interval) the last key's
+    // words stand: the next key's words follow at once, and a screen reader would
+    // only be cut off in between.
+    const bool betweenKeys = facts.screen == FieldFacts::Screen::Lesson && !facts.key;
+    if (!betweenKeys || m_fieldText.name != DescribeField(facts).name)
+        m_fieldText = DescribeField(facts);
+    return m_fieldText;
 }
 
 void Game::toggleSpeakKeys()

@@ -239,3 +239,22 @@ TEST(FieldText, SpeakTheKeysSaysEachPresentedKeyOnceWhenTurnedOn)
     f.game.onShown();
     EXPECT_EQ(f.speech.said.size(), 2u);
 }
+
+// At a fixed speed the next key waits for the timer: meanwhile the last key's
+// words stand, so a screen reader is not cut off by a passing state.
+TEST(FieldText, BetweenTwoKeysTheLastWordsStand)
+{
+    FieldFixture f;
+    f.game.options.adaptiveSpeed = false;
+    f.game.options.keyInterval = 1000;
+    f.lessonOf("f");
+    f.game.lesson().presentationTick();
+    const FieldText shown = f.game.onShown();
+    ASSERT_EQ(shown.description, "Type f with the left index finger. Score 0, 6 lives, level 1.");
+    f.game.onChar('f');
+    ASSERT_EQ(f.game.lessonState.awaitingKey, 0);
+    EXPECT_EQ(f.game.onShown(), shown);
+    f.fp.clock.advance(1000);
+    f.game.lesson().presentationTick();
+    EXPECT_EQ(f.game.onShown().description, "Type f with the left index finger. Score 5, 6 lives, level 1.");
+}
