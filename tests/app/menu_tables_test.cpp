@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 69u);  // with Speak the Keys after the screen size
+    EXPECT_EQ(typing.size(), 69u);  // with Speak the Keys before the screen size
     struct Expect {
         int id;
         const char* text;
