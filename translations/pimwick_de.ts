@@ -195,6 +195,14 @@
         <source>Can not create Bitmap</source>
         <translation>Das Bild kann nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>The error rate of each key, highest first</source>
+        <translation>Die Fehlerquote jeder Taste, die höchste zuerst</translation>
+    </message>
+    <message>
+        <source>%1: %2 percent wrong</source>
+        <translation>%1: %2 Prozent falsch</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,6 +343,22 @@ Die Dateien des Spiels beschreibt pimwick(6).
         <source>&lt;h1&gt;Pim, help me!&lt;/h1&gt;&lt;p&gt;The help document %1 was not found in the data folder.&lt;/p&gt;</source>
         <translation>&lt;h1&gt;Pim, hilf mir!&lt;/h1&gt;&lt;p&gt;Die Hilfeseite %1 ist nicht im Datenordner.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Größen</translation>
+    </message>
+    <message>
+        <source>Help document</source>
+        <translation>Hilfeseite</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -466,6 +490,326 @@ Die Dateien des Spiels beschreibt pimwick(6).
         <extracomment>The file name of the help page in this language, shipped beside PIMWICK.HLP.</extracomment>
         <translation>PIMWICK_de.HLP</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>full stop</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>colon</source>
+        <translation>Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>Schrägstrich</translation>
+    </message>
+    <message>
+        <source>backslash</source>
+        <translation>umgekehrter Schrägstrich</translation>
+    </message>
+    <message>
+        <source>apostrophe</source>
+        <translation>Apostroph</translation>
+    </message>
+    <message>
+        <source>quotation mark</source>
+        <translation>Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>Bindestrich</translation>
+    </message>
+    <message>
+        <source>underscore</source>
+        <translation>Unterstrich</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>left bracket</source>
+        <translation>eckige Klammer auf</translation>
+    </message>
+    <message>
+        <source>right bracket</source>
+        <translation>eckige Klammer zu</translation>
+    </message>
+    <message>
+        <source>left brace</source>
+        <translation>geschweifte Klammer auf</translation>
+    </message>
+    <message>
+        <source>right brace</source>
+        <translation>geschweifte Klammer zu</translation>
+    </message>
+    <message>
+        <source>left parenthesis</source>
+        <translation>runde Klammer auf</translation>
+    </message>
+    <message>
+        <source>right parenthesis</source>
+        <translation>runde Klammer zu</translation>
+    </message>
+    <message>
+        <source>less than</source>
+        <translation>kleiner als</translation>
+    </message>
+    <message>
+        <source>greater than</source>
+        <translation>größer als</translation>
+    </message>
+    <message>
+        <source>exclamation mark</source>
+        <translation>Ausrufezeichen</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>at sign</source>
+        <translation>At-Zeichen</translation>
+    </message>
+    <message>
+        <source>number sign</source>
+        <translation>Rautezeichen</translation>
+    </message>
+    <message>
+        <source>dollar</source>
+        <translation>Dollar</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <translation>Zirkumflex</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>Und-Zeichen</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>grave accent</source>
+        <translation>Gravis</translation>
+    </message>
+    <message>
+        <source>tilde</source>
+        <translation>Tilde</translation>
+    </message>
+    <message>
+        <source>vertical bar</source>
+        <translation>senkrechter Strich</translation>
+    </message>
+    <message>
+        <source>the left index finger</source>
+        <translation>der linke Zeigefinger</translation>
+    </message>
+    <message>
+        <source>the left middle finger</source>
+        <translation>der linke Mittelfinger</translation>
+    </message>
+    <message>
+        <source>the left ring finger</source>
+        <translation>der linke Ringfinger</translation>
+    </message>
+    <message>
+        <source>the left little finger</source>
+        <translation>der linke kleine Finger</translation>
+    </message>
+    <message>
+        <source>the right index finger</source>
+        <translation>der rechte Zeigefinger</translation>
+    </message>
+    <message>
+        <source>the right middle finger</source>
+        <translation>der rechte Mittelfinger</translation>
+    </message>
+    <message>
+        <source>the right ring finger</source>
+        <translation>der rechte Ringfinger</translation>
+    </message>
+    <message>
+        <source>the right little finger</source>
+        <translation>der rechte kleine Finger</translation>
+    </message>
+    <message>
+        <source>a thumb</source>
+        <translation>ein Daumen</translation>
+    </message>
+    <message>
+        <source>capital %1</source>
+        <translation>großes %1</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2, holding Shift.</source>
+        <translation>Tippe %1 mit %2 und halte Umschalt.</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2.</source>
+        <translation>Tippe %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>1 second left.</source>
+        <translation>Noch 1 Sekunde.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left.</source>
+        <translation>Noch %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2, level %3.</source>
+        <translation>%1 Punkte, %2, Stufe %3.</translation>
+    </message>
+    <message>
+        <source>1 life</source>
+        <translation>1 Leben</translation>
+    </message>
+    <message>
+        <source>%1 lives</source>
+        <translation>%1 Leben</translation>
+    </message>
+    <message>
+        <source>The rival has caught you.</source>
+        <translation>Der Gegner hat dich eingeholt.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is close behind.</source>
+        <translation>Du führst; der Gegner ist dicht hinter dir.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is behind.</source>
+        <translation>Du führst; der Gegner ist hinter dir.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is far behind.</source>
+        <translation>Du führst; der Gegner ist weit hinter dir.</translation>
+    </message>
+    <message>
+        <source>Wrong key: %1.</source>
+        <translation>Falsche Taste: %1.</translation>
+    </message>
+    <message>
+        <source>Wait for the next key.</source>
+        <translation>Warte auf die nächste Taste.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2: %3, typed with %4, at %5, %6. Arrow keys move it, Shift with an arrow moves it further, Tab goes to the next key, Shift+Tab to the one before, Enter opens its fields, Escape is Done.</source>
+        <translation>Taste %1 von %2: %3, getippt mit %4, bei %5, %6. Die Pfeiltasten verschieben sie, Umschalt mit einem Pfeil verschiebt sie weiter, Tab geht zur nächsten Taste, Umschalt+Tab zur vorigen, Eingabe öffnet ihre Felder, Escape ist Fertig.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to start.</source>
+        <translation>Drücke PLAY, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Type: %1</source>
+        <translation>Tippe: %1</translation>
+    </message>
+    <message>
+        <source>Type the word %1.</source>
+        <translation>Tippe das Wort %1.</translation>
+    </message>
+    <message>
+        <source>Paused. Press RESUME to go on.</source>
+        <translation>Pause. Drücke RESUME, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to play again.</source>
+        <translation>Drücke PLAY, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Lesson, level %1</source>
+        <translation>Lektion, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Bonus challenge</source>
+        <translation>Bonusrunde</translation>
+    </message>
+    <message>
+        <source>Text practice</source>
+        <translation>Textübung</translation>
+    </message>
+    <message>
+        <source>Racing game, level %1</source>
+        <translation>Rennspiel, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Key-map editor</source>
+        <translation>Belegungs-Editor</translation>
+    </message>
+    <message>
+        <source>Next key</source>
+        <translation>Nächste Taste</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Previous key</source>
+        <translation>Vorige Taste</translation>
+    </message>
+    <message>
+        <source>RESUME</source>
+        <translation>RESUME</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -578,6 +922,14 @@ Fehler</translation>
     <message>
         <source>Not enough system resource. Can not print!</source>
         <translation>Nicht genug Systemressourcen. Drucken nicht möglich!</translation>
+    </message>
+    <message>
+        <source>Class history</source>
+        <translation>Lernverlauf</translation>
+    </message>
+    <message>
+        <source>Each game: date and time, words a minute, accuracy, targets and mistypes, the top four errors and the practised keys</source>
+        <translation>Jedes Spiel: Datum und Uhrzeit, Wörter pro Minute, Genauigkeit, Ziele und Fehler, die vier häufigsten Fehler und die geübten Tasten</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1305,10 @@ Fehler</translation>
         <source>Typing class menu</source>
         <translation>Menü des Tippkurses</translation>
     </message>
+    <message>
+        <source>Speak the Keys</source>
+        <translation>Tasten ansagen</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -1165,6 +1521,30 @@ Fehler</translation>
         <source>K</source>
         <translation>T</translation>
     </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8</source>
+        <translation>%1. %2, %3 Punkte, Stufe %4, %5 Wörter pro Minute, Genauigkeit %6 Prozent, %7, %8</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>predefined keys</source>
+        <translation>vorgegebene Tasten</translation>
+    </message>
+    <message>
+        <source>user keys</source>
+        <translation>eigene Tasten</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -1234,6 +1614,18 @@ Fehler</translation>
     <message>
         <source>second(s)</source>
         <translation>Sekunde(n)</translation>
+    </message>
+    <message>
+        <source>Characters to practise</source>
+        <translation>Zeichen zum Üben</translation>
+    </message>
+    <message>
+        <source>Time between two keys</source>
+        <translation>Zeit zwischen zwei Tasten</translation>
+    </message>
+    <message>
+        <source>Seconds between two keys</source>
+        <translation>Sekunden zwischen zwei Tasten</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1765,18 @@ Fehler</translation>
     <message>
         <source>The password library could not be started. Pimwick will end.</source>
         <translation>Die Passwort-Bibliothek konnte nicht gestartet werden. Pimwick wird beendet.</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>File name of your record</source>
+        <translation>Name deiner Datei</translation>
+    </message>
+    <message>
+        <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
+        <translation>Bis zu 8 Zeichen, zum Beispiel Pimwick für Pimwick.usr</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,14 @@
         <source>Can not create Bitmap</source>
         <translation>No se puede crear la imagen</translation>
     </message>
+    <message>
+        <source>The error rate of each key, highest first</source>
+        <translation>La tasa de error de cada tecla, la más alta primero</translation>
+    </message>
+    <message>
+        <source>%1: %2 percent wrong</source>
+        <translation>%1: %2 por ciento de errores</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,6 +343,22 @@ Véase pimwick(6) para los archivos que guarda el juego.
         <source>&lt;h1&gt;Pim, help me!&lt;/h1&gt;&lt;p&gt;The help document %1 was not found in the data folder.&lt;/p&gt;</source>
         <translation>&lt;h1&gt;¡Pim, ayúdame!&lt;/h1&gt;&lt;p&gt;La página de ayuda %1 no está en la carpeta de datos.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tamaños</translation>
+    </message>
+    <message>
+        <source>Help document</source>
+        <translation>Página de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -466,6 +490,326 @@ Véase pimwick(6) para los archivos que guarda el juego.
         <extracomment>The file name of the help page in this language, shipped beside PIMWICK.HLP.</extracomment>
         <translation>PIMWICK_es.HLP</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>full stop</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>colon</source>
+        <translation>dos puntos</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>backslash</source>
+        <translation>barra invertida</translation>
+    </message>
+    <message>
+        <source>apostrophe</source>
+        <translation>apóstrofo</translation>
+    </message>
+    <message>
+        <source>quotation mark</source>
+        <translation>comillas</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>guion</translation>
+    </message>
+    <message>
+        <source>underscore</source>
+        <translation>guion bajo</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>left bracket</source>
+        <translation>corchete de apertura</translation>
+    </message>
+    <message>
+        <source>right bracket</source>
+        <translation>corchete de cierre</translation>
+    </message>
+    <message>
+        <source>left brace</source>
+        <translation>llave de apertura</translation>
+    </message>
+    <message>
+        <source>right brace</source>
+        <translation>llave de cierre</translation>
+    </message>
+    <message>
+        <source>left parenthesis</source>
+        <translation>paréntesis de apertura</translation>
+    </message>
+    <message>
+        <source>right parenthesis</source>
+        <translation>paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>less than</source>
+        <translation>menor que</translation>
+    </message>
+    <message>
+        <source>greater than</source>
+        <translation>mayor que</translation>
+    </message>
+    <message>
+        <source>exclamation mark</source>
+        <translation>signo de exclamación</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>signo de interrogación</translation>
+    </message>
+    <message>
+        <source>at sign</source>
+        <translation>arroba</translation>
+    </message>
+    <message>
+        <source>number sign</source>
+        <translation>almohadilla</translation>
+    </message>
+    <message>
+        <source>dollar</source>
+        <translation>dólar</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <translation>acento circunflejo</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>ampersand</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>asterisco</translation>
+    </message>
+    <message>
+        <source>grave accent</source>
+        <translation>acento grave</translation>
+    </message>
+    <message>
+        <source>tilde</source>
+        <translation>tilde</translation>
+    </message>
+    <message>
+        <source>vertical bar</source>
+        <translation>barra vertical</translation>
+    </message>
+    <message>
+        <source>the left index finger</source>
+        <translation>el índice izquierdo</translation>
+    </message>
+    <message>
+        <source>the left middle finger</source>
+        <translation>el dedo medio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left ring finger</source>
+        <translation>el anular izquierdo</translation>
+    </message>
+    <message>
+        <source>the left little finger</source>
+        <translation>el meñique izquierdo</translation>
+    </message>
+    <message>
+        <source>the right index finger</source>
+        <translation>el índice derecho</translation>
+    </message>
+    <message>
+        <source>the right middle finger</source>
+        <translation>el dedo medio derecho</translation>
+    </message>
+    <message>
+        <source>the right ring finger</source>
+        <translation>el anular derecho</translation>
+    </message>
+    <message>
+        <source>the right little finger</source>
+        <translation>el meñique derecho</translation>
+    </message>
+    <message>
+        <source>a thumb</source>
+        <translation>un pulgar</translation>
+    </message>
+    <message>
+        <source>capital %1</source>
+        <translation>%1 mayúscula</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Campo de juego</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2, holding Shift.</source>
+        <translation>Escribe %1 con %2 manteniendo Mayús.</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2.</source>
+        <translation>Escribe %1 con %2.</translation>
+    </message>
+    <message>
+        <source>1 second left.</source>
+        <translation>Queda 1 segundo.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left.</source>
+        <translation>Quedan %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2, level %3.</source>
+        <translation>%1 puntos, %2, nivel %3.</translation>
+    </message>
+    <message>
+        <source>1 life</source>
+        <translation>1 vida</translation>
+    </message>
+    <message>
+        <source>%1 lives</source>
+        <translation>%1 vidas</translation>
+    </message>
+    <message>
+        <source>The rival has caught you.</source>
+        <translation>El rival te ha alcanzado.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is close behind.</source>
+        <translation>Vas delante; el rival está muy cerca.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is behind.</source>
+        <translation>Vas delante; el rival está detrás.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is far behind.</source>
+        <translation>Vas delante; el rival está muy atrás.</translation>
+    </message>
+    <message>
+        <source>Wrong key: %1.</source>
+        <translation>Tecla equivocada: %1.</translation>
+    </message>
+    <message>
+        <source>Wait for the next key.</source>
+        <translation>Espera a la tecla siguiente.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2: %3, typed with %4, at %5, %6. Arrow keys move it, Shift with an arrow moves it further, Tab goes to the next key, Shift+Tab to the one before, Enter opens its fields, Escape is Done.</source>
+        <translation>Tecla %1 de %2: %3, escrita con %4, en %5, %6. Las flechas la mueven, Mayús con una flecha la mueve más, Tab pasa a la tecla siguiente, Mayús+Tab a la anterior, Intro abre sus campos, Escape es Hecho.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to start.</source>
+        <translation>Pulsa PLAY para empezar.</translation>
+    </message>
+    <message>
+        <source>Type: %1</source>
+        <translation>Escribe: %1</translation>
+    </message>
+    <message>
+        <source>Type the word %1.</source>
+        <translation>Escribe la palabra %1.</translation>
+    </message>
+    <message>
+        <source>Paused. Press RESUME to go on.</source>
+        <translation>En pausa. Pulsa RESUME para seguir.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin del juego.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to play again.</source>
+        <translation>Pulsa PLAY para jugar otra vez.</translation>
+    </message>
+    <message>
+        <source>Lesson, level %1</source>
+        <translation>Lección, nivel %1</translation>
+    </message>
+    <message>
+        <source>Bonus challenge</source>
+        <translation>Desafío extra</translation>
+    </message>
+    <message>
+        <source>Text practice</source>
+        <translation>Práctica con textos</translation>
+    </message>
+    <message>
+        <source>Racing game, level %1</source>
+        <translation>Carrera, nivel %1</translation>
+    </message>
+    <message>
+        <source>Key-map editor</source>
+        <translation>Editor de distribuciones</translation>
+    </message>
+    <message>
+        <source>Next key</source>
+        <translation>Tecla siguiente</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Previous key</source>
+        <translation>Tecla anterior</translation>
+    </message>
+    <message>
+        <source>RESUME</source>
+        <translation>RESUME</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -578,6 +922,14 @@ errores</translation>
     <message>
         <source>Not enough system resource. Can not print!</source>
         <translation>No hay recursos suficientes. ¡No se puede imprimir!</translation>
+    </message>
+    <message>
+        <source>Class history</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Each game: date and time, words a minute, accuracy, targets and mistypes, the top four errors and the practised keys</source>
+        <translation>Cada partida: fecha y hora, palabras por minuto, precisión, metas y errores, los cuatro peores errores y las teclas practicadas</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1305,10 @@ errores</translation>
         <source>Typing class menu</source>
         <translation>Menú del curso de mecanografía</translation>
     </message>
+    <message>
+        <source>Speak the Keys</source>
+        <translation>Decir las teclas</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -1165,6 +1521,30 @@ errores</translation>
         <source>K</source>
         <translation>T</translation>
     </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8</source>
+        <translation>%1. %2, %3 puntos, nivel %4, %5 palabras por minuto, precisión %6 por ciento, %7, %8</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>predefined keys</source>
+        <translation>teclas predefinidas</translation>
+    </message>
+    <message>
+        <source>user keys</source>
+        <translation>teclas propias</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -1234,6 +1614,18 @@ errores</translation>
     <message>
         <source>second(s)</source>
         <translation>segundo(s)</translation>
+    </message>
+    <message>
+        <source>Characters to practise</source>
+        <translation>Caracteres para practicar</translation>
+    </message>
+    <message>
+        <source>Time between two keys</source>
+        <translation>Tiempo entre dos teclas</translation>
+    </message>
+    <message>
+        <source>Seconds between two keys</source>
+        <translation>Segundos entre dos teclas</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1765,18 @@ errores</translation>
     <message>
         <source>The password library could not be started. Pimwick will end.</source>
         <translation>No se pudo iniciar la biblioteca de contraseñas. Pimwick se cerrará.</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>File name of your record</source>
+        <translation>Nombre de tu archivo</translation>
+    </message>
+    <message>
+        <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
+        <translation>Hasta 8 caracteres, por ejemplo Pimwick para Pimwick.usr</translation>
     </message>
 </context>
 </TS>

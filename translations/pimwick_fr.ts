@@ -195,6 +195,14 @@
         <source>Can not create Bitmap</source>
         <translation>Impossible de créer l&apos;image</translation>
     </message>
+    <message>
+        <source>The error rate of each key, highest first</source>
+        <translation>Le taux d&apos;erreur de chaque touche, le plus fort d&apos;abord</translation>
+    </message>
+    <message>
+        <source>%1: %2 percent wrong</source>
+        <translation>%1 : %2 pour cent d&apos;erreurs</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,6 +343,22 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
         <source>&lt;h1&gt;Pim, help me!&lt;/h1&gt;&lt;p&gt;The help document %1 was not found in the data folder.&lt;/p&gt;</source>
         <translation>&lt;h1&gt;Pim, aide-moi !&lt;/h1&gt;&lt;p&gt;La page d&apos;aide %1 est introuvable dans le dossier des données.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tailles</translation>
+    </message>
+    <message>
+        <source>Help document</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -466,6 +490,326 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
         <extracomment>The file name of the help page in this language, shipped beside PIMWICK.HLP.</extracomment>
         <translation>PIMWICK_fr.HLP</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>full stop</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>colon</source>
+        <translation>deux-points</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>barre oblique</translation>
+    </message>
+    <message>
+        <source>backslash</source>
+        <translation>barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>apostrophe</source>
+        <translation>apostrophe</translation>
+    </message>
+    <message>
+        <source>quotation mark</source>
+        <translation>guillemet</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>tiret</translation>
+    </message>
+    <message>
+        <source>underscore</source>
+        <translation>tiret bas</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>left bracket</source>
+        <translation>crochet ouvrant</translation>
+    </message>
+    <message>
+        <source>right bracket</source>
+        <translation>crochet fermant</translation>
+    </message>
+    <message>
+        <source>left brace</source>
+        <translation>accolade ouvrante</translation>
+    </message>
+    <message>
+        <source>right brace</source>
+        <translation>accolade fermante</translation>
+    </message>
+    <message>
+        <source>left parenthesis</source>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>right parenthesis</source>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>less than</source>
+        <translation>inférieur à</translation>
+    </message>
+    <message>
+        <source>greater than</source>
+        <translation>supérieur à</translation>
+    </message>
+    <message>
+        <source>exclamation mark</source>
+        <translation>point d&apos;exclamation</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>point d&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>at sign</source>
+        <translation>arobase</translation>
+    </message>
+    <message>
+        <source>number sign</source>
+        <translation>dièse</translation>
+    </message>
+    <message>
+        <source>dollar</source>
+        <translation>dollar</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <translation>accent circonflexe</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>esperluette</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>astérisque</translation>
+    </message>
+    <message>
+        <source>grave accent</source>
+        <translation>accent grave</translation>
+    </message>
+    <message>
+        <source>tilde</source>
+        <translation>tilde</translation>
+    </message>
+    <message>
+        <source>vertical bar</source>
+        <translation>barre verticale</translation>
+    </message>
+    <message>
+        <source>the left index finger</source>
+        <translation>l&apos;index gauche</translation>
+    </message>
+    <message>
+        <source>the left middle finger</source>
+        <translation>le majeur gauche</translation>
+    </message>
+    <message>
+        <source>the left ring finger</source>
+        <translation>l&apos;annulaire gauche</translation>
+    </message>
+    <message>
+        <source>the left little finger</source>
+        <translation>l&apos;auriculaire gauche</translation>
+    </message>
+    <message>
+        <source>the right index finger</source>
+        <translation>l&apos;index droit</translation>
+    </message>
+    <message>
+        <source>the right middle finger</source>
+        <translation>le majeur droit</translation>
+    </message>
+    <message>
+        <source>the right ring finger</source>
+        <translation>l&apos;annulaire droit</translation>
+    </message>
+    <message>
+        <source>the right little finger</source>
+        <translation>l&apos;auriculaire droit</translation>
+    </message>
+    <message>
+        <source>a thumb</source>
+        <translation>un pouce</translation>
+    </message>
+    <message>
+        <source>capital %1</source>
+        <translation>%1 majuscule</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Terrain de jeu</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2, holding Shift.</source>
+        <translation>Tape %1 avec %2 en tenant Maj.</translation>
+    </message>
+    <message>
+        <source>Type %1 with %2.</source>
+        <translation>Tape %1 avec %2.</translation>
+    </message>
+    <message>
+        <source>1 second left.</source>
+        <translation>Encore 1 seconde.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left.</source>
+        <translation>Encore %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2, level %3.</source>
+        <translation>Score %1, %2, niveau %3.</translation>
+    </message>
+    <message>
+        <source>1 life</source>
+        <translation>1 vie</translation>
+    </message>
+    <message>
+        <source>%1 lives</source>
+        <translation>%1 vies</translation>
+    </message>
+    <message>
+        <source>The rival has caught you.</source>
+        <translation>L&apos;adversaire t&apos;a rattrapé.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is close behind.</source>
+        <translation>Tu mènes ; l&apos;adversaire est juste derrière.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is behind.</source>
+        <translation>Tu mènes ; l&apos;adversaire est derrière.</translation>
+    </message>
+    <message>
+        <source>You lead; the rival is far behind.</source>
+        <translation>Tu mènes ; l&apos;adversaire est loin derrière.</translation>
+    </message>
+    <message>
+        <source>Wrong key: %1.</source>
+        <translation>Mauvaise touche : %1.</translation>
+    </message>
+    <message>
+        <source>Wait for the next key.</source>
+        <translation>Attends la touche suivante.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2: %3, typed with %4, at %5, %6. Arrow keys move it, Shift with an arrow moves it further, Tab goes to the next key, Shift+Tab to the one before, Enter opens its fields, Escape is Done.</source>
+        <translation>Touche %1 sur %2 : %3, tapée avec %4, à %5, %6. Les flèches la déplacent, Maj avec une flèche la déplace plus loin, Tab passe à la touche suivante, Maj+Tab à la précédente, Entrée ouvre ses champs, Échap vaut Terminé.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to start.</source>
+        <translation>Appuie sur PLAY pour commencer.</translation>
+    </message>
+    <message>
+        <source>Type: %1</source>
+        <translation>Tape : %1</translation>
+    </message>
+    <message>
+        <source>Type the word %1.</source>
+        <translation>Tape le mot %1.</translation>
+    </message>
+    <message>
+        <source>Paused. Press RESUME to go on.</source>
+        <translation>En pause. Appuie sur RESUME pour continuer.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie finie.</translation>
+    </message>
+    <message>
+        <source>Press PLAY to play again.</source>
+        <translation>Appuie sur PLAY pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Lesson, level %1</source>
+        <translation>Leçon, niveau %1</translation>
+    </message>
+    <message>
+        <source>Bonus challenge</source>
+        <translation>Défi bonus</translation>
+    </message>
+    <message>
+        <source>Text practice</source>
+        <translation>Exercice de texte</translation>
+    </message>
+    <message>
+        <source>Racing game, level %1</source>
+        <translation>Course, niveau %1</translation>
+    </message>
+    <message>
+        <source>Key-map editor</source>
+        <translation>Éditeur de disposition</translation>
+    </message>
+    <message>
+        <source>Next key</source>
+        <translation>Touche suivante</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Previous key</source>
+        <translation>Touche précédente</translation>
+    </message>
+    <message>
+        <source>RESUME</source>
+        <translation>RESUME</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -578,6 +922,14 @@ erreurs</translation>
     <message>
         <source>Not enough system resource. Can not print!</source>
         <translation>Ressources système insuffisantes. Impression impossible !</translation>
+    </message>
+    <message>
+        <source>Class history</source>
+        <translation>Historique des leçons</translation>
+    </message>
+    <message>
+        <source>Each game: date and time, words a minute, accuracy, targets and mistypes, the top four errors and the practised keys</source>
+        <translation>Chaque partie : date et heure, mots par minute, précision, cibles et erreurs, les quatre pires erreurs et les touches travaillées</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1305,10 @@ erreurs</translation>
         <source>Typing class menu</source>
         <translation>Menu du cours de frappe</translation>
     </message>
+    <message>
+        <source>Speak the Keys</source>
+        <translation>Annoncer les touches</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -1165,6 +1521,30 @@ erreurs</translation>
         <source>K</source>
         <translation>T</translation>
     </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8</source>
+        <translation>%1. %2, score %3, niveau %4, %5 mots par minute, précision %6 pour cent, %7, %8</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>predefined keys</source>
+        <translation>touches prédéfinies</translation>
+    </message>
+    <message>
+        <source>user keys</source>
+        <translation>touches personnelles</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -1234,6 +1614,18 @@ erreurs</translation>
     <message>
         <source>second(s)</source>
         <translation>seconde(s)</translation>
+    </message>
+    <message>
+        <source>Characters to practise</source>
+        <translation>Caractères à travailler</translation>
+    </message>
+    <message>
+        <source>Time between two keys</source>
+        <translation>Temps entre deux touches</translation>
+    </message>
+    <message>
+        <source>Seconds between two keys</source>
+        <translation>Secondes entre deux touches</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1765,18 @@ erreurs</translation>
     <message>
         <source>The password library could not be started. Pimwick will end.</source>
         <translation>La bibliothèque des mots de passe n&apos;a pas pu démarrer. Pimwick va se fermer.</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>File name of your record</source>
+        <translation>Nom de ton fichier</translation>
+    </message>
+    <message>
+        <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
+        <translation>Jusqu&apos;à 8 caractères, par exemple Pimwick pour Pimwick.usr</translation>
     </message>
 </context>
 </TS>

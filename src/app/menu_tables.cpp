@@ -85,6 +85,7 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Item,      Cmd::RestoreDefaultBackground, QT_TRANSLATE_NOOP("Menus", "Restore Default Background")},
     {Item,      Cmd::RestoreCustomBackground,  QT_TRANSLATE_NOOP("Menus", "Restore Custom Background")},
     {Separator, 0,                          ""},
+    {Item,      Cmd::SpeakKeys,             QT_TRANSLATE_NOOP("Menus", "Speak the Keys")},
     {Item,      Cmd::PreferredScreenSize,   QT_TRANSLATE_NOOP("Menus", "Use Preferred Screen Size")},
     {End,       0,                          ""},
     {Popup,     0,                          QT_TRANSLATE_NOOP("Menus", "&User")},

@@ -3,6 +3,7 @@
 #include "desktop/font_chooser_dialog.h"
 #include "platform/translation.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -112,7 +113,10 @@ FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request
     grid->addWidget(buddyLabel(tr("&Font:"), m_faceEdit), 0, 0);
     grid->addWidget(m_faceEdit, 1, 0);
     grid->addWidget(m_faces, 2, 0);
-    grid->addWidget(new QLabel(tr("Font st&yle:")), 0, 1);
+    grid->addWidget(buddyLabel(tr("Font st&yle:"), m_styles), 0, 1);
+    m_faces->setAccessibleName(tr("Fonts"));
+    m_styles->setAccessibleName(tr("Font style"));
+    m_sizes->setAccessibleName(tr("Sizes"));
     grid->addWidget(m_styles, 2, 1);
     grid->addWidget(buddyLabel(tr("&Size:"), m_sizeEdit), 0, 2);
     grid->addWidget(m_sizeEdit, 1, 2);
