@@ -67,19 +67,20 @@ constexpr GroupName GroupNames[] = {
 };
 // clang-format on
 
+// The first quoted text after the tag, or empty.
+std::string_view quotedAfter(std::string_view text, std::string_view tag)
+{
+    const size_t at = text.find(tag);
+    const size_t open = at == std::string_view::npos ? at : text.find('"', at);
+    const size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
+    return close == std::string_view::npos ? std::string_view() : text.substr(open + 1, close - open - 1);
+}
+
 // The description of the keymap's first group, or empty.
 std::string_view firstGroupName(std::string_view keymapText)
 {
-    for (std::string_view tag : {"name[Group1]", "name[group1]"}) {
-        const size_t at = keymapText.find(tag);
-        if (at == std::string_view::npos)
-            continue;
-        const size_t open = keymapText.find('"', at);
-        const size_t close = open == std::string_view::npos ? open : keymapText.find('"', open + 1);
-        if (close != std::string_view::npos)
-            return keymapText.substr(open + 1, close - open - 1);
-    }
-    return {};
+    const std::string_view name = quotedAfter(keymapText, "name[Group1]");
+    return name.empty() ? quotedAfter(keymapText, "name[group1]") : name;
 }
 
 // The first item of a comma-separated list.
@@ -126,14 +127,7 @@ XkbLayoutName ParseKeymapSymbols(std::string_view keymapText)
         if (g.description == group)
             return {std::string(g.layout), std::string(g.variant)};
     // The first quoted name after xkb_symbols: its own name, or else its first include.
-    size_t at = keymapText.find("xkb_symbols");
-    if (at == std::string_view::npos)
-        return {};
-    const size_t open = keymapText.find('"', at);
-    const size_t close = open == std::string_view::npos ? open : keymapText.find('"', open + 1);
-    if (close == std::string_view::npos)
-        return {};
-    std::string_view names = keymapText.substr(open + 1, close - open - 1);
+    std::string_view names = quotedAfter(keymapText, "xkb_symbols");
     while (!names.empty()) {
         const size_t plus = names.find('+');
         const XkbLayoutName part = splitSymbol(names.substr(0, plus));

@@ -52,7 +52,7 @@ std::vector<Entry> ReadCatalogue(const QString& path)
 
 // The values a text takes: printf conversions in order (the game fills some
 // templates with snprintf), %1..%9 as a sorted set (their order may change).
-QStringList Placeholders(const QString& text)
+std::string Placeholders(const QString& text)
 {
     static const QRegularExpression printf(QStringLiteral("%[-0-9.*]*l?[dusc%X]"));
     static const QRegularExpression numbered(QStringLiteral("%[1-9]"));
@@ -62,7 +62,7 @@ QStringList Placeholders(const QString& text)
     for (const auto& m : numbered.globalMatch(text))
         numbers << m.captured();
     numbers.sort();
-    return ordered + QStringList{QStringLiteral("|")} + numbers;
+    return (ordered.join(u' ') + QStringLiteral(" | ") + numbers.join(u' ')).toStdString();
 }
 
 bool InWindows1252(const QString& text)
