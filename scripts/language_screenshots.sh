@@ -9,10 +9,10 @@ set -euo pipefail
 program=${1:?program}; language=${2:?language}; layout=${3:?layout}; out=${4:?out dir}
 # The User menu's mnemonic and the two dialogs' titles in the language.
 case $language in
-  de) user_key=n; report="Bericht und Analyse"; history="Lernverlauf" ;;
-  fr) user_key=u; report="Rapport et analyse"; history="Historique des leçons" ;;
-  es) user_key=u; report="Informe y análisis"; history="Historial" ;;
-  *) user_key=u; report="Report and Analysis"; history="Class History" ;;
+  de) menu_keys=(s e t w b o n h); user_key=n; chart_key=g; report="Bericht und Analyse"; history="Lernverlauf" ;;
+  fr) menu_keys=(j v t d m o u a); user_key=u; chart_key=g; report="Rapport et analyse"; history="Historique des leçons" ;;
+  es) menu_keys=(j v t d r o u y); user_key=u; chart_key=g; report="Informe y análisis"; history="Historial" ;;
+  *) menu_keys=(g s k d h o u h); user_key=u; chart_key=c; report="Report and Analysis"; history="Class History" ;;
 esac
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -49,8 +49,35 @@ key "$main" ctrl+n; sleep 1.5
 for _ in $(seq 40); do xdotool key q; sleep 0.08; done
 sleep 2; q=$(other); shot history-question; key "$q" Return
 # GAME OVER closes by itself; the report follows it.
-r=$(wait_for "^$report\$"); shot report; key "$r" Escape
+r=$(wait_for "^$report\$"); shot report
+key "$r" "alt+$chart_key"; sleep 1.5; c=$(other); shot chart; key "$c" Escape; sleep 1
+# The chart closes the report; one still open is closed here.
+r=$(other); [ -n "$r" ] && key "$r" Escape
 sleep 1
 # User / View Class History...: the fourth item of the User menu.
 key "$main" "alt+$user_key"; sleep 0.5; xdotool key Down Down Down Return
-h=$(wait_for "^$history\$"); shot history; key "$h" Escape
+h=$(wait_for "^$history\$"); shot history; key "$h" Return  # Escape would print, as Cancel does
+
+# Every other dialog, reached through the menu bar: the Nth menu by its
+# mnemonic in the language, then keys in it.
+dialog() {  # NAME MENU-INDEX KEYS...
+  local name=$1 index=$2 w
+  shift 2
+  key "$main" "alt+${menu_keys[$index]}"; sleep 0.6
+  xdotool key --delay 150 "$@"; sleep 1.5
+  shot "$name"
+  w=$(other); [ -n "$w" ] && key "$w" Escape; sleep 0.8
+}
+dialog user-speed 1 Up Return
+dialog user-key-set 2 Down Return
+dialog high-scores 4 Return
+dialog reset-high-scores 4 Down Return
+dialog font-chooser 5 Down Down Down Down Down Return
+dialog new-user 6 Down Return
+dialog delete-user 6 Down Down Return
+dialog help 7 Down Return
+# The About box closes when clicked.
+key "$main" "alt+${menu_keys[7]}"; sleep 0.6; xdotool key Return
+sleep 2.5; shot about
+eval "$(xdotool getwindowgeometry --shell "$main")"; xdotool mousemove $((X + 320)) $((Y + 240)) click 1
+sleep 1
