@@ -6,16 +6,22 @@
 #include "analysis/analysis_report_dialog.h"
 #include "analysis/error_chart.h"
 #include "desktop/main_window.h"
+#include "desktop/qt_menus.h"
 #include "scores/high_score_dialog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 QString accessibleName(QWidget* w)
@@ -105,4 +111,62 @@ TEST(AccessibleNames, PaintedTablesChartsAndButtonsHaveTextEquivalents)
     EXPECT_EQ(partNames(window.field()), (QStringList{"PLAY", "STOP", "RESUME"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.field())->text(QAccessible::Description),
               "Paused. Press RESUME to go on.");
+}
+
+namespace {
+// Marks every text of one context as translated, so a test sees which texts go
+// through the translation.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const char* context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, m_context) == 0 ? QString("[%1]").arg(QString::fromUtf8(source)) : QString();
+    }
+
+private:
+    const char* m_context;
+};
+
+// The menus a learner opens from a bar, submenus included.
+void collectMenus(const QList<QAction*>& actions, std::vector<QMenu*>& menus)
+{
+    for (QAction* a : actions)
+        if (QMenu* m = a->menu()) {
+            menus.push_back(m);
+            collectMenus(m->actions(), menus);
+        }
+}
+}  // namespace
+
+// A screen reader says which bar shows and names each menu it opens (its title
+// as read, without the mnemonic's ampersand); every item has a text.
+TEST(AccessibleNames, EveryMenuOfBothBarsHasANameAndEveryItemAText)
+{
+    MarkingTranslator marks("QtMenus");
+    QCoreApplication::installTranslator(&marks);
+    QMainWindow window;
+    QtMenus menus(window, nullptr);
+    std::set<std::string> barNames;
+    std::vector<QMenu*> all;
+    for (MenuBar bar : {MenuBar::TypingClass, MenuBar::Racing}) {
+        menus.setBar(bar);
+        barNames.insert(accessibleName(window.menuBar()).toStdString());
+        collectMenus(window.menuBar()->actions(), all);
+    }
+    QCoreApplication::removeTranslator(&marks);
+    EXPECT_EQ(barNames, (std::set<std::string>{"[Typing class menu]", "[Racing game menu]"}));
+
+    QStringList names;
+    for (QMenu* m : all) {
+        names << accessibleName(m);
+        EXPECT_EQ(names.back().toStdString(), QString(m->title()).remove('&').toStdString());
+        for (QAction* a : m->actions())
+            EXPECT_TRUE(a->isSeparator() || a->menu() || !a->text().trimmed().isEmpty())
+                << names.back().toStdString() << ": an item without a text";
+    }
+    EXPECT_EQ(names.size(), 15);
+    for (const char* expected : {"Game", "Predefined Key Sets", "Sound Volume", "Help", "Start Level"})
+        EXPECT_TRUE(names.contains(expected)) << expected;
 }
