@@ -29,9 +29,9 @@ std::vector<QWidget*> tabStops(QWidget* window)
 }
 
 // The controls in the order Tab visits them from the first round to it again:
-// what a learner meets. Empty when Tab stays put (a control that keeps Tab is a
-// trap). Tab into a group of radio buttons lands on the one checked.
-std::vector<QWidget*> pressTabRound(QWidget* first, std::string& trap)
+// what a learner meets. Empty, with what went wrong, when Tab stays put in a
+// control (a trap) or never comes back to the first.
+std::vector<QWidget*> pressTabRound(QWidget* first, std::string& fault)
 {
     std::vector<QWidget*> visited{first};
     first->setFocus(Qt::TabFocusReason);
@@ -40,14 +40,15 @@ std::vector<QWidget*> pressTabRound(QWidget* first, std::string& trap)
         QTest::keyClick(from, Qt::Key_Tab);
         QWidget* to = QApplication::focusWidget();
         if (to == from) {
-            trap = from ? from->metaObject()->className() : "nothing";
+            fault = std::string("Tab stays in ") + (from ? from->metaObject()->className() : "nothing");
             return {};
         }
         if (to == first)
-            break;
+            return visited;
         visited.push_back(to);
     }
-    return visited;
+    fault = "Tab does not come back to where it started";
+    return {};
 }
 
 // Where a control stands for reading: what stands inside a group box's frame
@@ -86,7 +87,8 @@ QWidget* readsFirst(const std::vector<QWidget*>& stops, QWidget* window)
     return *std::min_element(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return key(a) < key(b); });
 }
 
-// The radio button Tab lands on in an exclusive group: the checked one.
+// Tab enters an exclusive group of radio buttons at the checked one, as the
+// arrow keys then move the choice: a landing elsewhere is returned.
 QAbstractButton* uncheckedLanding(QWidget* w)
 {
     auto* radio = qobject_cast<QRadioButton*>(w);
@@ -134,9 +136,9 @@ TEST(FocusOrder, TabFollowsReadingOrderInEveryDialogWithTheButtonsLast)
         QWidget* opening = QApplication::focusWidget();
         if (std::find(stops.begin(), stops.end(), opening) == stops.end())
             opening = readsFirst(stops, dialog.get());
-        std::string trap;
-        std::vector<QWidget*> order = pressTabRound(opening, trap);
-        ASSERT_TRUE(trap.empty()) << c.name << ": Tab stays in " << trap;
+        std::string fault;
+        std::vector<QWidget*> order = pressTabRound(opening, fault);
+        ASSERT_TRUE(fault.empty()) << c.name << ": " << fault;
         std::rotate(order.begin(), std::find(order.begin(), order.end(), readsFirst(order, dialog.get())), order.end());
         const std::string shown = describe(order, dialog.get());
         for (QWidget* w : order)
