@@ -169,8 +169,10 @@ private:
     // The PlayField composed afresh without what was drawn over it (tags), shown
     // with the current mode's faces.
     void showComposedField();
-    // Both Restores' default map again, or the message; whether one was read.
-    bool reloadDefaultMap();
+    // Both Restores' default map again; without one (or with one that does not
+    // read, after the message) the layout the game started with.
+    void reloadDefaultMap();
+    void drawMapLabel();  // on the window and the PlayField
     // Custom tags: on and off, colour, font (game_custom_tag_commands.cpp).
     void useCustomTag();
     void chooseTagColour();

@@ -62,6 +62,7 @@ void Game::createWindow()
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    customBackgrounds().startLayout = keyMap;
 }
 
 void Game::applyMenuState()
