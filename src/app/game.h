@@ -94,6 +94,8 @@ public:
     void showHelp();
     // The "&User" menu, and the game's record in the current user's history.
     void userCommand(int id);
+    // Empty history files for the learners the users subsystem just added.
+    void makeNewLearnersHistoryFiles();
     void viewClassHistory();
     void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler

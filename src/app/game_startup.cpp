@@ -51,7 +51,9 @@ bool Game::startUp()
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    return users().selectUserAtStartup() == UsersOutcome::Continue;
+    const UsersOutcome selected = users().selectUserAtStartup();
+    makeNewLearnersHistoryFiles();
+    return selected == UsersOutcome::Continue;
 }
 
 void Game::createWindow()
