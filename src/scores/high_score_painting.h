@@ -11,6 +11,9 @@ struct HighScoreFonts {
     FontSpec text;   // the 18-pixel typing font
 };
 
+// The ten rows in words, as the table shows them, for screen readers.
+std::vector<std::string> HighScoreRowTexts(const HighScoreTable& table);
+
 // Painted over whatever background the surface has: a dark panel behind the
 // title and the table, so that white, red and yellow read well; text transparent.
 void PaintHighScores(Canvas& dc, const HighScoreTable& table, const HighScoreFonts& fonts);
