@@ -29,13 +29,22 @@ bool Blank(const Canvas& c, Rect r)
     return true;
 }
 
+// A game whose picture font has a glyph for every key.
+struct GlyphGame {
+    FakePlatform fp;
+    Game game{fp.platform};
+    PictureFonts& fonts = game.pictureFonts();
+    GlyphGame()
+    {
+        fonts.loadGlyphBitmap();
+        fonts.loadPictureFontBytes(MakeGlyphFontFile([](int x, int y) { return (x * 7 + y * 3) % 5 == 0; }));
+    }
+};
+
 TEST(HistoryGlyphs, TopErrorsAndKeysAreGlyphsAtTheirPlaces)
 {
-    FakePlatform fp;
-    Game game(fp.platform);
-    PictureFonts& fonts = game.pictureFonts();
-    fonts.loadGlyphBitmap();
-    fonts.loadPictureFontBytes(MakeGlyphFontFile([](int x, int y) { return (x * 7 + y * 3) % 5 == 0; }));
+    GlyphGame g;
+    PictureFonts& fonts = g.fonts;
     HistoryRecord r;
     r.setDate("12/18/2026");
     r.setTime("10:00 am");
@@ -67,11 +76,8 @@ TEST(HistoryGlyphs, TopErrorsAndKeysAreGlyphsAtTheirPlaces)
 // the padding before the errors stays blank.
 TEST(HistoryGlyphs, ASpaceAmongTheTopErrorsIsADot)
 {
-    FakePlatform fp;
-    Game game(fp.platform);
-    PictureFonts& fonts = game.pictureFonts();
-    fonts.loadGlyphBitmap();
-    fonts.loadPictureFontBytes(MakeGlyphFontFile([](int x, int y) { return (x * 7 + y * 3) % 5 == 0; }));
+    GlyphGame g;
+    PictureFonts& fonts = g.fonts;
     HistoryRecord r;
     r.setTopErrors(" a");
     Canvas item(700, 16);

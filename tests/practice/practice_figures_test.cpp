@@ -49,6 +49,8 @@ TEST(PracticeSpeeds, AtTheTimeOutTheAverageIsOverTheWholeWait)
     EXPECT_EQ(f.report().accuracy, 100);
 }
 
+// Practices in a row: a fast one, a slow one, one of a wrong key only. Each
+// starts from no speed and no accuracy, so its report has only its own.
 TEST(PracticeSpeeds, EveryPracticeStartsFromNoSpeedAndNoAccuracy)
 {
     Figures f;
@@ -56,6 +58,7 @@ TEST(PracticeSpeeds, EveryPracticeStartsFromNoSpeedAndNoAccuracy)
     f.typeThenWait("abcdefghi", 1);
     f.type("j");
     ASSERT_EQ(f.report().highestWpm, 108u);
+    ASSERT_EQ(f.report().accuracy, 100);
     f.openFile("abcdef");
     EXPECT_EQ(f.lesson.topSpeed, 0u);
     EXPECT_EQ(f.lesson.currentSpeed, 0u);
@@ -65,20 +68,10 @@ TEST(PracticeSpeeds, EveryPracticeStartsFromNoSpeedAndNoAccuracy)
     f.type("f");
     EXPECT_EQ(f.report().highestWpm, 12u);
     EXPECT_EQ(f.report().averageWpm, 12);
-}
-
-// A wrong key only, then the time-out: nothing was right, so nothing was fast.
-TEST(PracticeSpeeds, APracticeOfWrongKeysReportsNoSpeedAndNoAccuracy)
-{
-    Figures f;
-    f.openFile("abc");
-    f.typeThenWait("ab", 1);
-    f.type("c");
-    ASSERT_EQ(f.report().accuracy, 100);
     f.openFile("abc");
     f.type("x");
     while (f.practising())
-        f.tick();
+        f.tick();  // to the time-out: nothing was right, so nothing was fast
     EXPECT_EQ(f.report().averageWpm, 0);
     EXPECT_EQ(f.report().highestWpm, 0u);
     EXPECT_EQ(f.report().accuracy, 0);
