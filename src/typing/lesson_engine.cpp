@@ -141,6 +141,7 @@ KeyOutcome LessonEngine::judgeKey(uint8_t ch)
         return outcome;
     m_analysis.log.append(uint8_t(state.target), ch);
     ++m_history.judgedTotal;
+    state.lastTyped = ch;
     state.elapsedTime = m_clock.tickCount() - state.startTime;
     outcome.typed = ch;
     outcome.target = uint8_t(state.target);
