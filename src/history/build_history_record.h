@@ -18,7 +18,7 @@ struct GameSummary {
     std::string keyPool;
     uint32_t targets = 0;     // judged keys: correct, wrong and missed
     uint32_t correct = 0;
-    uint32_t typingTime = 0;  // ms over all the game's levels, each to its last judged key
+    uint32_t typingTime = 0;  // ms over all the game's levels, each to its last typed key
     std::string topErrors;  // from the lesson form of the error analysis
 };
 

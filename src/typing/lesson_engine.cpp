@@ -53,7 +53,7 @@ void LessonEngine::startLesson()
     m_analysis.log.clear();
 
     state.lessonWpm = 0;
-    m_history.judgedTotal = m_history.correctTotal = 0;
+    m_history.judgedTotal = m_history.presentedTotal = m_history.correctTotal = 0;
     m_history.finishedLevelsTime = 0;
     m_shell.gameRunning = true;
     m_shell.gamePaused = false;
@@ -118,6 +118,7 @@ void LessonEngine::present()
     state.previousTarget = state.target;
     state.target = m_keySets.drawNextKey();
     ++m_analysis.counters.attempts[uint8_t(state.target)];
+    ++m_history.presentedTotal;
     // white, yellow, cyan in turn
     switch (state.colourState) {
     case 1: state.colourState = 2, state.targetColour = Colours::White; break;
