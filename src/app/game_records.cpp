@@ -17,6 +17,13 @@ void Game::userCommand(int id)
     if (shell.gameRunning)
         abortGame();
     users().onCommand(id);
+    makeNewLearnersHistoryFiles();
+}
+
+void Game::makeNewLearnersHistoryFiles()
+{
+    for (const std::string& fileName : users().takeNewLearnerFiles())
+        history().createEmptyFile(fileName);
 }
 
 void Game::viewClassHistory()

@@ -32,6 +32,9 @@ public:
 
     // The records of the current user's file, newest first, with the messages of a listing.
     std::vector<HistoryRecord> readListing();
+    // A learner just added to the user list gets an empty file, so that a file
+    // found missing later has really gone. One already there is left as it is.
+    void createEmptyFile(const std::string& fileName);
 
     // The running game's figures since New, for its record. Every judged key
     // counts as a target (correct, wrong, and at a fixed speed a presentation

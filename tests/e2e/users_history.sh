@@ -57,20 +57,19 @@ shot new-user
 keys "$w" Return
 gone "Become a new user"
 [ "$(u32 "$data/USERS.REC" 8)" = 2 ] || fail "the new user was not added"
+# Her history file is made with her, empty, so that her first game asks nothing.
+[ -f "$data/ann.usr" ] || fail "no history file for the new user"
+[ "$(u32 "$data/ann.usr" 4) $(u32 "$data/ann.usr" 8)" = "1 0" ] || fail "the new history file is not empty"
 echo "added Ann"
 
-# A game of wrong keys to its end (Beginner: 6 lives of 5 wrong keys), then Yes
-# to the new history file.
+# A game of wrong keys to its end (Beginner: 6 lives of 5 wrong keys).
 keys "$wid" ctrl+n
 sleep 1.5
 for _ in $(seq 40); do xdotool key q; sleep 0.08; done
-q=$(await "Pimwick" 30)
-shot history-question
-keys "$q" Return
-until=$((SECONDS + 20))
-until [ -f "$data/ann.usr" ]; do [ $SECONDS -lt $until ] || fail "no history file after Yes"; sleep 0.2; done
-# GAME OVER shows a few seconds and closes by itself; the analysis report follows it.
+# GAME OVER shows a few seconds and closes by itself; the analysis report follows
+# it, with no question about a history file before.
 r=$(await "Report and Analysis" 30)
+shot game-over-report
 keys "$r" Escape
 gone "Report and Analysis"
 sleep 1

@@ -101,6 +101,22 @@ TEST(TextPractice, SpaceIsIgnoredWhileEnterBackspaceAndTabAreWrong)
     }
 }
 
+// A tab in the file is shown as the blanks it stands for, and typed as them:
+// the space bar takes each blank, the Tab key is no key of the text.
+TEST(TextPractice, ATabIsShownAndTypedAsTheBlanksToItsStop)
+{
+    PracticeFixture f;
+    f.openFile("ab\tcd");
+    EXPECT_EQ(f.run.currentLine(), "ab      cd");
+    f.type("ab");
+    f.game.onChar(9);
+    EXPECT_EQ(f.lesson.wrongCount, 1);
+    EXPECT_EQ(f.run.column, 2);
+    f.type("      c");
+    EXPECT_EQ(f.run.column, 9);
+    EXPECT_EQ(f.lesson.wrongCount, 1);
+}
+
 TEST(TextPractice, KeysBeforeTheFirstCorrectOneRestartTheClock)
 {
     PracticeFixture f;
