@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         return status;
 
     MainWindow window;
-    QtClock clock;
+    QtClock clock(&window.designedWait());
     QtTimers timers;
     QtPrompts prompts(&window);
     QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });

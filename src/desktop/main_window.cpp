@@ -35,8 +35,11 @@ void MainWindow::dispatch(const std::function<void(WindowEvents&)>& call)
 {
     if (!m_events)
         return;
-    call(*m_events);
-    flush();
+    // The game is never entered again from inside one of its own waits.
+    m_wait.callOrHold([this, call] {
+        call(*m_events);
+        flush();
+    });
 }
 
 void MainWindow::addAccelerator(char letter, int commandId)
@@ -197,8 +200,11 @@ PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&wind
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Its own X window, so the client area can be measured from outside.
-    setAttribute(Qt::WA_NativeWindow);
+    // Its own X window, so the client area can be measured from outside. Not
+    // on Wayland: there a native child is a synchronised subsurface, whose frames
+    // reach the screen only with one of the window's own, so most are lost.
+    if (QGuiApplication::platformName() == "xcb")
+        setAttribute(Qt::WA_NativeWindow);
 }
 
 // Only what the game drew since the last flush goes to the screen: a race tick
