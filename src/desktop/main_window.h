@@ -52,6 +52,7 @@ protected:
 
 private:
     void recentre();
+    void recentreInNewFrame();
     WindowFrame frame() const;
     // After a size change: the fixed size at the centre again, once the change is done.
     void keepPlaceLater();
@@ -60,6 +61,7 @@ private:
     Canvas m_canvas{ClientWidth, ClientHeight};
     DesignedWait m_wait;
     Size m_startupScreen;
+    WindowFrame m_placedFrame;  // the frame the window was last centred with
     bool m_fullScreen = false;
     PlayFieldView* m_field;
     WindowEvents* m_events = nullptr;
