@@ -37,9 +37,9 @@ void Game::recordGameInHistory()
     game.selectedLevel = options.selectedLevel;
     game.currentLevel = lesson().state.currentLevel;
     game.keyPool = keySets().pool.text();
-    game.lessonWpm = int32_t(lesson().state.lessonWpm);
-    game.targets = uint32_t(history().presentedTotal);
+    game.targets = uint32_t(history().judgedTotal);
     game.correct = uint32_t(history().correctTotal);
+    game.typingTime = history().finishedLevelsTime + lesson().state.elapsedTime;
     game.topErrors = analysis().computeErrorRates(int(game.keyPool.size()));
     history().appendHistoryRecord(BuildHistoryRecord(game));
 }

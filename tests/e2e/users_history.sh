@@ -107,6 +107,9 @@ history="$data/ann.usr"
 [ "$(od -A n -t u1 -j 66 -N 1 "$history" | tr -d ' ')" = 1 ] || fail "slot 1 is not written"
 [[ "$(field "$history" 67 11)" =~ ^[0-9]{2}/[0-9]{2}/[0-9]{4}$ ]] || fail "slot 1 date"
 zeros "$history" $((66 + 140)) $((200 * 140 - 140)) || fail "slots 2 to 200 are not empty"
+# Targets, correct and accuracy: the 30 wrong keys that ended the game, none right.
+[ "$(u32 "$history" $((66 + 26))) $(u32 "$history" $((66 + 30))) $(u32 "$history" $((66 + 34)))" = "30 0 0" ] ||
+  fail "slot 1 does not count the game's 30 wrong keys: $(u32 "$history" $((66 + 26))) targets"
 if grep -rqaF -- "$password" "$data"; then fail "the password is in the data folder"; fi
 exchanged=$(python3 -c "p=list('$password'); p[1],p[4]=p[4],p[1]; p[2],p[6]=p[6],p[2]; print(''.join(p))" 2>/dev/null || true)
 if [ -n "$exchanged" ] && grep -rqaF -- "$exchanged" "$data"; then fail "the password's old stored form is in the data folder"; fi
