@@ -810,6 +810,10 @@ Die Dateien des Spiels beschreibt pimwick(6).
         <source>PAUSE</source>
         <translation>PAUSE</translation>
     </message>
+    <message>
+        <source>Pimwick can not show &quot;%1&quot;: the picture is too large (more than %2 million pixels).</source>
+        <translation>Pimwick kann &quot;%1&quot; nicht zeigen: Das Bild ist zu groß (mehr als %2 Millionen Pixel).</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1029,6 +1033,22 @@ Fehler</translation>
     <message>
         <source>You have opened a keyboard layout map file. Do you also want to use the custom-tag to display the characters specified in the file?</source>
         <translation>Du hast eine Tastaturbelegung geöffnet. Möchtest du auch die eigene Beschriftung verwenden, um die Zeichen aus der Datei anzuzeigen?</translation>
+    </message>
+    <message>
+        <source>The Keyboard Layout Map File %1 is damaged: it ends before its last key. Please choose another file.</source>
+        <translation>Die Tastaturbelegung %1 ist beschädigt: Sie endet vor ihrer letzten Taste. Bitte wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The path of this map is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Der Pfad dieser Belegung ist zu lang, um ihn zu speichern (höchstens %1 Zeichen). Bitte verschiebe sie an einen kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The path of this picture font is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Der Pfad dieser Bildschrift ist zu lang, um ihn zu speichern (höchstens %1 Zeichen). Bitte verschiebe sie an einen kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The path of this picture is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Der Pfad dieses Bildes ist zu lang, um ihn zu speichern (höchstens %1 Zeichen). Bitte verschiebe es an einen kürzeren Pfad.</translation>
     </message>
 </context>
 <context>

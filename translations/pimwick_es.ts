@@ -810,6 +810,10 @@ Véase pimwick(6) para los archivos que guarda el juego.
         <source>PAUSE</source>
         <translation>PAUSE</translation>
     </message>
+    <message>
+        <source>Pimwick can not show &quot;%1&quot;: the picture is too large (more than %2 million pixels).</source>
+        <translation>Pimwick no puede mostrar «%1»: la imagen es demasiado grande (más de %2 millones de píxeles).</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1029,6 +1033,22 @@ errores</translation>
     <message>
         <source>You have opened a keyboard layout map file. Do you also want to use the custom-tag to display the characters specified in the file?</source>
         <translation>Has abierto una distribución de teclado. ¿Quieres usar también las etiquetas propias para mostrar los caracteres del archivo?</translation>
+    </message>
+    <message>
+        <source>The Keyboard Layout Map File %1 is damaged: it ends before its last key. Please choose another file.</source>
+        <translation>El archivo de distribución de teclado %1 está dañado: termina antes de su última tecla. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>The path of this map is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>La ruta de esta distribución es demasiado larga para guardarla (como mucho %1 caracteres). Muévela a una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The path of this picture font is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>La ruta de esta fuente de imágenes es demasiado larga para guardarla (como mucho %1 caracteres). Muévela a una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The path of this picture is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>La ruta de esta imagen es demasiado larga para guardarla (como mucho %1 caracteres). Muévela a una ruta más corta.</translation>
     </message>
 </context>
 <context>

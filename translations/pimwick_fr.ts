@@ -810,6 +810,10 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
         <source>PAUSE</source>
         <translation>PAUSE</translation>
     </message>
+    <message>
+        <source>Pimwick can not show &quot;%1&quot;: the picture is too large (more than %2 million pixels).</source>
+        <translation>Pimwick ne peut pas afficher « %1 » : l&apos;image est trop grande (plus de %2 millions de pixels).</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1029,6 +1033,22 @@ erreurs</translation>
     <message>
         <source>You have opened a keyboard layout map file. Do you also want to use the custom-tag to display the characters specified in the file?</source>
         <translation>Tu as ouvert une disposition de clavier. Veux-tu aussi utiliser les étiquettes personnalisées pour afficher les caractères du fichier ?</translation>
+    </message>
+    <message>
+        <source>The Keyboard Layout Map File %1 is damaged: it ends before its last key. Please choose another file.</source>
+        <translation>Le fichier de disposition de clavier %1 est endommagé : il s&apos;arrête avant sa dernière touche. Choisis un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The path of this map is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Le chemin de cette disposition est trop long pour être gardé (%1 caractères au plus). Déplace-la vers un chemin plus court.</translation>
+    </message>
+    <message>
+        <source>The path of this picture font is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Le chemin de cette police d&apos;images est trop long pour être gardé (%1 caractères au plus). Déplace-la vers un chemin plus court.</translation>
+    </message>
+    <message>
+        <source>The path of this picture is too long to be kept (at most %1 characters). Please move it to a shorter path.</source>
+        <translation>Le chemin de cette image est trop long pour être gardé (%1 caractères au plus). Déplace-la vers un chemin plus court.</translation>
     </message>
 </context>
 <context>

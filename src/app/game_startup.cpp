@@ -59,7 +59,9 @@ bool Game::startUp()
         settings.setFlag(OptionFlag::CustomTags, true);
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    return users().selectUserAtStartup() == UsersOutcome::Continue;
+    const UsersOutcome selected = users().selectUserAtStartup();
+    makeNewLearnersHistoryFiles();
+    return selected == UsersOutcome::Continue;
 }
 
 void Game::createWindow()
@@ -73,6 +75,7 @@ void Game::createWindow()
         keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    customBackgrounds().startLayout = keyMap;
 }
 
 void Game::applyMenuState()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,21 @@ constexpr char SourceTextProperty[] = "pimwickSourceText";
 
 // Menu texts are translated where they are shown.
 QString shown(const std::string& source) { return DecodeCp1252(Translated("Menus", source)); }
+
+// A popup menu's name for screen readers is its title as read: without the
+// mnemonic's ampersand ("&&" stands for one). Without a name it is an unnamed "popup menu".
+QMenu* named(QMenu* menu)
+{
+    const QString title = menu->title();
+    QString name;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == QLatin1Char('&') && i + 1 < title.size())
+            ++i;
+        name += title[i];
+    }
+    menu->setAccessibleName(name);
+    return menu;
+}
 }  // namespace
 
 // Each bar is made on its first use: the typing class's once the title box is
@@ -66,11 +82,11 @@ QtMenus::Bar QtMenus::build(MenuBar which) const
         switch (row.kind) {
         case MenuRow::Popup:
             if (open.empty()) {
-                open.push_back(new QMenu(shown(row.text), &m_window));
+                open.push_back(named(new QMenu(shown(row.text), &m_window)));
                 bar.menus.push_back(open.back());
                 QObject::connect(open.back(), &QMenu::aboutToHide, &m_window, [this] { returnKeysToTheGame(); });
             } else {
-                open.push_back(open.back()->addMenu(shown(row.text)));
+                open.push_back(named(open.back()->addMenu(shown(row.text))));
             }
             break;
         case MenuRow::End: open.pop_back(); break;

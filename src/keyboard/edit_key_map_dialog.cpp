@@ -80,14 +80,17 @@ EditKeyMapDialog::EditKeyMapDialog(QWidget* parent, const EditKeyMapValues& init
         show(m_values);
     });
     for (bool shifted : {false, true}) {
-        QLineEdit* field = shifted ? m_shifted : m_unshifted;
-        if (!field)
-            continue;
         auto changed = [this, shifted] {
             transfer();
             AfterCharacterFieldChanged(m_values, shifted);
             show(m_values);
         };
+        // A glyph box writes its field when it is left, or at OK.
+        if (PictureFontEdit* box = shifted ? m_pictureShifted : m_pictureUnshifted) {
+            box->fieldWritten = changed;
+            continue;
+        }
+        QLineEdit* field = shifted ? m_shifted : m_unshifted;
         connect(field, &QLineEdit::textEdited, this, changed);
         connect(field, &QLineEdit::editingFinished, this, changed);
     }
@@ -127,6 +130,7 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
         m_pictureUnshifted = new PictureFontEdit(this, 1, *pictureFont, map);
         m_pictureUnshifted->setObjectName("1063");
         m_pictureUnshifted->move(unshiftedPlace.topLeft());
+        setTabOrder(m_keyNumber, m_pictureUnshifted);  // Tab still reads top down
     } else {
         m_unshifted = oneCharacterEdit(this, "1063");
         m_unshifted->setGeometry(unshiftedPlace);
@@ -198,8 +202,7 @@ std::string EditKeyMapDialog::characterField(bool shifted) const
 void EditKeyMapDialog::setCharacterField(bool shifted, const std::string& text)
 {
     if (PictureFontEdit* box = shifted ? m_pictureShifted : m_pictureUnshifted) {
-        box->setText(text);
-        box->commitText();
+        box->setText(text);  // the field and the box both: no handler runs
         return;
     }
     QLineEdit* field = shifted ? m_shifted : m_unshifted;
@@ -220,6 +223,10 @@ void EditKeyMapDialog::show(const EditKeyMapValues& v)
         checked->setChecked(false);
         m_fingers->setExclusive(true);
     }
+    // Tab enters the finger buttons at the checked one (else the first), which the arrows then move.
+    QAbstractButton* landing = m_fingers->checkedButton() ? m_fingers->checkedButton() : m_fingers->buttons().front();
+    for (QAbstractButton* b : m_fingers->buttons())
+        b->setFocusPolicy(b == landing ? Qt::StrongFocus : Qt::ClickFocus);
     m_useEnter->setChecked(v.useEnter);
     m_lastKey->setText(QString::number(v.lastKey));
     m_disable->setChecked(v.disable);
@@ -261,6 +268,15 @@ void EditKeyMapDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void EditKeyMapDialog::done(int result)
+{
+    // Closing takes the focus from a glyph box: that is no field left by the learner.
+    for (PictureFontEdit* box : {m_pictureShifted, m_pictureUnshifted})
+        if (box)
+            box->fieldWritten = nullptr;
+    QDialog::done(result);
 }
 
 EditKeyMapOutcome QtEditKeyMap::run(const EditKeyMapValues& initial, const PictureFonts* pictureFont,
