@@ -12,6 +12,8 @@
 #include "typing/lesson_state.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class KeySets;
 class LessonEngine;
@@ -35,6 +37,7 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+struct LearnerOptions;
 enum class ChallengeKeyOutcome : uint8_t;
 enum class PracticeKeyOutcome : uint8_t;
 enum class CountdownOutcome : uint8_t;
@@ -191,6 +194,22 @@ private:
     // "Use as Default" of backgrounds and picture fonts: the flag and its check mark flip, then a save.
     void toggleDefaultFlag(uint16_t flag, int menuItem);
 
+    // Each learner's own options (game_learner_options.cpp): taken when the
+    // current learner changes, saved with every save of the settings.
+    struct LearnerBefore {
+        std::string fileName;             // the current learner's history file
+        std::vector<std::string> listed;  // the names in the user list
+    };
+    LearnerBefore learnerBefore();
+    void takeLearnerOptions(const LearnerBefore& before, bool atStartUp);
+    LearnerOptions readLearnerOptions(const std::string& file, bool newLearner);
+    void applyLearnerOptions(const LearnerOptions& learner);
+    void applyLearnerKeySet();  // the source and set taken, checked in the Key Set menu
+    void keepOlderFolderOptions();
+    void defineUserKeySet();
+    bool saveLearnerOptions(const SettingsRecord& record);
+    SettingsRecord liveSettings();  // the record with the live values stored into it
+
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
@@ -213,4 +232,6 @@ private:
     std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again
     std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with
     std::unique_ptr<DisplayOptions> m_displayOptions;
+    std::string m_learnerKeySet;      // the current learner's user-defined key set
+    bool m_settingsWereRead = false;  // PIMWICK.REC was there and whole at start-up
 };

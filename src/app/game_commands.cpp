@@ -49,7 +49,7 @@ constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     {Cmd::Exit,                      Cmd::Exit,                       [](Game& g, int) { g.platform().window.close(); }},
     {Cmd::VerySlow,                  Cmd::UserSpeed,                  [](Game& g, int id) { g.speed().onCommand(id); }},
     {Cmd::Level1,                    Cmd::Level18,                    [](Game& g, int id) { g.keySets().selectLevel(id - Cmd::Level1 + 1); }},
-    {Cmd::UserKeySet,                Cmd::UserKeySet,                 [](Game& g, int) { g.keySets().defineUserKeySet(); }},
+    {Cmd::UserKeySet,                Cmd::UserKeySet,                 [](Game& g, int) { g.defineUserKeySet(); }},
     {Cmd::NumericKeyPad,             Cmd::NumericKeyPad,              [](Game& g, int) { g.numericKeyPad(); }},
     {Cmd::Exam,                      Cmd::Exam,                       [](Game& g, int) { g.textPractice().startBuiltInPassage(); }},
     {Cmd::OpenTextFile,              Cmd::OpenTextFile,               [](Game& g, int) { g.textPractice().openTextFile(); }},

@@ -16,7 +16,9 @@ void Game::userCommand(int id)
 {
     if (shell.gameRunning)
         abortGame();
+    const LearnerBefore before = learnerBefore();
     users().onCommand(id);
+    takeLearnerOptions(before, false);
 }
 
 void Game::viewClassHistory()

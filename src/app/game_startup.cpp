@@ -45,13 +45,18 @@ bool Game::startUp()
     sound().soundOn = true;
     shell.title = MainWindowTitle;
     loadSettings();
+    keepOlderFolderOptions();
     shell.firstPresentation = true;
     popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    return users().selectUserAtStartup() == UsersOutcome::Continue;
+    const LearnerBefore before = learnerBefore();
+    if (users().selectUserAtStartup() != UsersOutcome::Continue)
+        return false;
+    takeLearnerOptions(before, true);
+    return true;
 }
 
 void Game::createWindow()
@@ -62,6 +67,7 @@ void Game::createWindow()
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    applyLearnerKeySet();
 }
 
 void Game::applyMenuState()
