@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -101,6 +102,16 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     fingers->setText(fingerLines.join(QLatin1Char('\n')));
     fingers->setVisible(!fingerLines.isEmpty());
     layout->addWidget(fingers);
+    auto* practice = new QLabel(this);
+    practice->setObjectName(QStringLiteral("practiceBeforeAfter"));
+    practice->setAccessibleName(QCoreApplication::translate("PimsPractice", "Pim's practice: the keys before and after"));
+    practice->setFont(ToQFont(look.listFont));
+    QStringList practiceLines;
+    for (const std::string& l : report.practiceLines)
+        practiceLines << DecodeCp1252(l);
+    practice->setText(practiceLines.join(QLatin1Char('\n')));
+    practice->setVisible(!practiceLines.isEmpty());
+    layout->addWidget(practice);
     m_check = new QCheckBox(QStringLiteral("Pop up after every practice."), this);
     m_check->setObjectName(Id(1046));
     m_check->setChecked(report.popUpAfterPractice);

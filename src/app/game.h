@@ -2,6 +2,7 @@
 #pragma once
 #include "app/game_actions.h"
 #include "app/game_mode.h"
+#include "app/pims_practice.h"
 #include "app/platform.h"
 #include "app/random.h"
 #include "app/settings_record.h"
@@ -12,6 +13,7 @@
 #include "typing/lesson_state.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,8 @@ public:
     // The "&User" menu, and the game's record in the current user's history.
     void userCommand(int id);
     void viewClassHistory();
+    // "Pim's practice": a game of the current learner's weakest keys.
+    void startPimsPractice();
     void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 
@@ -209,6 +213,10 @@ private:
     void defineUserKeySet();
     bool saveLearnerOptions(const SettingsRecord& record);
     SettingsRecord liveSettings();  // the record with the live values stored into it
+    // Pim's practice (game_pims_practice.cpp): the learner's own key set back
+    // at the next New, and the report's lines of the keys before and after.
+    void endPimsPractice();
+    std::vector<std::string> practiceBeforeAfter();
 
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
@@ -234,4 +242,7 @@ private:
     std::unique_ptr<DisplayOptions> m_displayOptions;
     std::string m_learnerKeySet;      // the current learner's user-defined key set
     bool m_settingsWereRead = false;  // PIMWICK.REC was there and whole at start-up
+    std::optional<PimsPractice> m_pimsPractice;  // the last one, until the next New
+    bool m_startingPractice = false;
+    std::string m_analysisOf;  // the history file of the learner whose practice the analysis holds
 };

@@ -73,6 +73,7 @@ constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.userCommand(id); }},
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int) { g.viewClassHistory(); }},
     {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int) { g.showAnalysisReport(); }},
+    {Cmd::PimsPractice,              Cmd::PimsPractice,               [](Game& g, int) { g.startPimsPractice(); }},
     {Cmd::About,                     Cmd::About,                      [](Game& g, int) { g.showAboutBox(); }},
     {Cmd::Help,                      Cmd::Help,                       [](Game& g, int) { g.showHelp(); }},
     {Cmd::RaceLevel1,                Cmd::RaceLevel8,                 [](Game& g, int id) { g.racing().startLevel(id - Cmd::RaceLevel1 + 1); }},

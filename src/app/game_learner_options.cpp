@@ -52,8 +52,10 @@ bool Game::saveLearnerOptions(const SettingsRecord& record)
         return false;
     LearnerOptions learner = DefaultLearnerOptions();
     CopyOptionFields(record, learner.record);
-    learner.keySetSource = options.keySetSource;
-    learner.userKeySet = options.keySetSource == KeySetSource::UserDefined ? m_learnerKeySet : std::string();
+    // During Pim's practice the learner's own key set is the one given back afterwards.
+    const KeySetSource source = m_pimsPractice ? m_pimsPractice->ownSource : options.keySetSource;
+    learner.keySetSource = source;
+    learner.userKeySet = source == KeySetSource::UserDefined ? m_learnerKeySet : std::string();
     return recordFiles().save(file, SerializeLearnerOptions(learner));
 }
 
@@ -104,6 +106,7 @@ void Game::takeLearnerOptions(const LearnerBefore& before, bool atStartUp)
     const bool listed = std::count(before.listed.begin(), before.listed.end(), user.nameText()) != 0;
     // Someone just added, or listed but never recorded, has no options yet and is told nothing.
     const bool newLearner = !listed || !m_platform.files.opensForReading(user.fileNameText());
+    endPimsPractice();
     const LearnerOptions learner = readLearnerOptions(file, newLearner);
     // Nobody was current only before the window exists: nothing is drawn then.
     if (!atStartUp && !before.fileName.empty()) {

@@ -39,6 +39,12 @@ void Game::recordGameInHistory()
     game.selectedLevel = options.selectedLevel;
     game.currentLevel = lesson().state.currentLevel;
     game.keyPool = keySets().pool.text();
+    if (m_pimsPractice) {  // its keys once each, as the learner sees them
+        game.keyPool.clear();
+        for (const WeakKey& k : m_pimsPractice->set.keys)
+            game.keyPool.push_back(char(k.key));
+        game.keyPool.push_back(' ');
+    }
     game.lessonWpm = int32_t(lesson().state.lessonWpm);
     game.targets = uint32_t(history().presentedTotal);
     game.correct = uint32_t(history().correctTotal);

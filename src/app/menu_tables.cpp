@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdio>
 
@@ -94,6 +95,8 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Separator, 0,                          ""},
     {Item,      Cmd::ViewClassHistory,      "View Class History..."},
     {Item,      Cmd::ViewAnalysisReport,    "View Analysis Report..."},
+    {Separator, 0,                          ""},
+    {Item,      Cmd::PimsPractice,          QT_TRANSLATE_NOOP("Menu", "Pim's &practice")},
     {End,       0,                          ""},
     {Popup,     0,                          "&Help"},
     {Item,      Cmd::About,                 "&About Pim_wick..."},

@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 68u);
+    EXPECT_EQ(typing.size(), 69u);  // with Pim's practice
     struct Expect {
         int id;
         const char* text;
@@ -65,6 +65,7 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         {Cmd::TagFont,          "Choose Tag Font...",            {"&Options"}},
         {Cmd::PreferredScreenSize, "Use Preferred Screen Size",  {"&Options"}},
         {Cmd::ViewAnalysisReport, "View Analysis Report...",     {"&User"}},
+        {Cmd::PimsPractice,     "Pim's &practice",               {"&User"}},
         {Cmd::About,            "&About Pim_wick...",            {"&Help"}},
         {Cmd::Help,             "Pim, help me!",                 {"&Help"}},
     };
@@ -118,7 +119,7 @@ TEST(MenuTables, SeparatorsStandWhereTheResourceHasThem)
     int separators = 0;
     for (const MenuRowSpec& r : MenuTable(MenuBar::TypingClass))
         separators += r.kind == MenuRow::Separator;
-    EXPECT_EQ(separators, 8);
+    EXPECT_EQ(separators, 9);  // with ours before Pim's practice
 }
 
 TEST(MenuTables, AcceleratorsAreCtrlANPR)
