@@ -35,7 +35,8 @@ std::string StartFailure(const PrintSetup& setup)
     return FileErrorMessage(kind, path);
 }
 
-// The print dialog and the document's start; none when cancelled or failed (the message shown).
+}  // namespace
+
 std::optional<PrintSetup> StartDocument(PrintPorts ports, const std::string& name, const std::function<void()>& beforeStart)
 {
     std::optional<PrintSetup> setup = ports.printer.chooseFor(name, PrintDialogOptions{});
@@ -64,7 +65,6 @@ Canvas* StartPage(PrintPorts ports)
     }
     return page;
 }
-}  // namespace
 
 void PrintAnalysisChart(const ErrorChart& shown, PictureFonts* glyphs, PrintPorts ports)
 {

@@ -4,10 +4,15 @@
 #include "analysis/analysis_report.h"
 #include "records/byte_io.h"
 #include "analysis/error_chart.h"
+#include "platform/printer.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class Printer;
+
 class Prompts;
 class Files;
 
@@ -16,6 +21,12 @@ struct PrintPorts {
     Prompts& prompts;
     Files& files;
 };
+
+// The print dialog and the document's start; none when cancelled or failed
+// (the message shown). beforeStart runs between the dialog and the start.
+std::optional<PrintSetup> StartDocument(PrintPorts ports, const std::string& name, const std::function<void()>& beforeStart);
+// The next page to draw on; null after the message, the document aborted.
+Canvas* StartPage(PrintPorts ports);
 
 // Appends a text to "prtdbug.txt" in the working folder, creating it when missing.
 void LogPrintStep(Files& files, std::string_view text);

@@ -61,7 +61,7 @@ constexpr int DeleteUser = 32812;
 constexpr int ViewClassHistory = 32815;
 constexpr int ViewAnalysisReport = 32827;
 constexpr int PimsPractice = 32870;
-constexpr int FamilyPage = 32871;
+constexpr int ShowFamilyPage = 32871;
 // Help
 constexpr int About = 57664;
 constexpr int Help = 32826;

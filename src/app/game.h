@@ -40,6 +40,7 @@ class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
 struct LearnerOptions;
+struct FamilyPage;
 enum class ChallengeKeyOutcome : uint8_t;
 enum class PracticeKeyOutcome : uint8_t;
 enum class CountdownOutcome : uint8_t;
@@ -102,6 +103,9 @@ public:
     void viewClassHistory();
     // "Pim's practice": a game of the current learner's weakest keys.
     void startPimsPractice();
+    // The family page: every learner's progress, printable and savable.
+    void showFamilyPage();
+    FamilyPage familyPage();  // the page's figures, from USERS.REC and each learner's history
     void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 

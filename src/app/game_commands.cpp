@@ -74,6 +74,7 @@ constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int) { g.viewClassHistory(); }},
     {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int) { g.showAnalysisReport(); }},
     {Cmd::PimsPractice,              Cmd::PimsPractice,               [](Game& g, int) { g.startPimsPractice(); }},
+    {Cmd::ShowFamilyPage,            Cmd::ShowFamilyPage,             [](Game& g, int) { g.showFamilyPage(); }},
     {Cmd::About,                     Cmd::About,                      [](Game& g, int) { g.showAboutBox(); }},
     {Cmd::Help,                      Cmd::Help,                       [](Game& g, int) { g.showHelp(); }},
     {Cmd::RaceLevel1,                Cmd::RaceLevel8,                 [](Game& g, int id) { g.racing().startLevel(id - Cmd::RaceLevel1 + 1); }},

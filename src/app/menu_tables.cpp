@@ -97,6 +97,7 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Item,      Cmd::ViewAnalysisReport,    "View Analysis Report..."},
     {Separator, 0,                          ""},
     {Item,      Cmd::PimsPractice,          QT_TRANSLATE_NOOP("Menu", "Pim's &practice")},
+    {Item,      Cmd::ShowFamilyPage,        QT_TRANSLATE_NOOP("Menu", "&Family page...")},
     {End,       0,                          ""},
     {Popup,     0,                          "&Help"},
     {Item,      Cmd::About,                 "&About Pim_wick..."},

@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 69u);  // with Pim's practice
+    EXPECT_EQ(typing.size(), 70u);  // with Pim's practice and the family page
     struct Expect {
         int id;
         const char* text;
@@ -66,6 +66,7 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         {Cmd::PreferredScreenSize, "Use Preferred Screen Size",  {"&Options"}},
         {Cmd::ViewAnalysisReport, "View Analysis Report...",     {"&User"}},
         {Cmd::PimsPractice,     "Pim's &practice",               {"&User"}},
+        {Cmd::ShowFamilyPage,   "&Family page...",               {"&User"}},
         {Cmd::About,            "&About Pim_wick...",            {"&Help"}},
         {Cmd::Help,             "Pim, help me!",                 {"&Help"}},
     };
