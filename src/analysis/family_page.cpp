@@ -66,8 +66,9 @@ void DrawLearner(const LearnerProgress& l, Canvas& dc, int x, int y, int sigma, 
     }
     ProgressChart wpm{Translate(Context, WpmCaption), l.wpm, WpmScaleTop(l.wpm), WpmLine, look.small, look.small};
     ProgressChart accuracy{Translate(Context, AccuracyCaption), l.accuracy, 100, AccuracyLine, look.small, look.small};
-    DrawProgressChart(wpm, dc, {x + 270, y + 30, x + 480, y + 165}, sigma);
-    DrawProgressChart(accuracy, dc, {x + 515, y + 30, x + 725, y + 165}, sigma);
+    const auto at = [x, y](const Rect& r) { return Rect{x + r.left, y + r.top, x + r.right, y + r.bottom}; };
+    DrawProgressChart(wpm, dc, at(FamilyPageLayout::WpmPlot), sigma);
+    DrawProgressChart(accuracy, dc, at(FamilyPageLayout::AccuracyPlot), sigma);
     dc.setPen(Colours::LightGrey);
     dc.line(x, Y(y + FamilyPageLayout::LearnerHeight - 4), x + FamilyPageLayout::Width - 5,
             Y(y + FamilyPageLayout::LearnerHeight - 4));

@@ -5,6 +5,7 @@
 #pragma once
 #include "analysis/analysis_printing.h"
 #include "analysis/error_chart.h"
+#include "platform/geometry.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ constexpr int TitleHeight = 60;
 constexpr int LearnerHeight = 190;
 constexpr int PageMargin = 50;    // on paper, from the printable area's corner
 constexpr int LearnersPerSheet = 4;
+// The two charts of a learner's block, from its top-left corner; the figures stand left of them.
+constexpr Rect WpmPlot{295, 30, 490, 165};
+constexpr Rect AccuracyPlot{530, 30, 720, 165};
 }  // namespace FamilyPageLayout
 
 // The screen's and the picture's size for that many learners (one at least).

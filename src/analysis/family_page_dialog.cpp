@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,7 +39,10 @@ FamilyPageWindow::FamilyPageWindow(QWidget* parent, const FamilyPageActions& act
     scroll->setWidget(picture);
     scroll->setWidgetResizable(false);
     const int available = parent && parent->screen() ? parent->screen()->availableGeometry().height() - 160 : 600;
-    scroll->setMinimumSize(actions.size.width + 24, std::min(actions.size.height + 4, std::max(300, available)));
+    // The page's whole width, beside the vertical scroll bar a long family needs.
+    const int frame = 2 * scroll->frameWidth();
+    scroll->setMinimumSize(actions.size.width + frame + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::min(actions.size.height + frame, std::max(300, available)));
     layout->addWidget(scroll);
 
     auto* buttons = new QDialogButtonBox(this);

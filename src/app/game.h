@@ -209,11 +209,13 @@ private:
         std::vector<std::string> listed;  // the names in the user list
     };
     LearnerBefore learnerBefore();
-    void takeLearnerOptions(const LearnerBefore& before, bool atStartUp);
+    bool takeLearnerOptions(const LearnerBefore& before, bool atStartUp);  // true: applied and shown
     LearnerOptions readLearnerOptions(const std::string& file, bool newLearner);
     void applyLearnerOptions(const LearnerOptions& learner);
     void applyLearnerKeySet();  // the source and set taken, checked in the Key Set menu
     void keepOlderFolderOptions();
+    // The PlayField's picture, with who is practising where it has room.
+    void composePlayField();
     void defineUserKeySet();
     bool saveLearnerOptions(const SettingsRecord& record);
     SettingsRecord liveSettings();  // the record with the live values stored into it

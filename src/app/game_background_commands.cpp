@@ -45,7 +45,7 @@ PackedDib readPicture(Files& files, Prompts& prompts, const std::string& path)
 
 void Game::showComposedField()
 {
-    background().paintBackground();
+    composePlayField();
     repaint();
     fullRedraw();
 }
@@ -166,7 +166,7 @@ void Game::numericKeyPad()
 
     // The PlayField without the tags just turned off, the keypad over its keyboard area.
     Background& bg = background();
-    bg.paintBackground();
+    composePlayField();
     if (!picture.empty()) {
         bg.customBackgroundDib = std::move(picture);
         bg.paintCustomKeyboard(playField);

@@ -4,8 +4,10 @@
 #include "app/game.h"
 
 #include "app/command_ids.h"
+#include "app/learner_name.h"
 #include "app/learner_options.h"
 #include "app/settings_file.h"
+#include "keyboard/background.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/key_maps.h"
 #include "keyboard/picture_fonts.h"
@@ -97,12 +99,12 @@ LearnerOptions Game::readLearnerOptions(const std::string& file, bool newLearner
     return defaults;
 }
 
-void Game::takeLearnerOptions(const LearnerBefore& before, bool atStartUp)
+bool Game::takeLearnerOptions(const LearnerBefore& before, bool atStartUp)
 {
     const UserRecord& user = users().currentUser;
     const std::string file = LearnerOptionsFileName(user.fileNameText());
     if (file.empty() || (!atStartUp && user.fileNameText() == before.fileName))
-        return;  // the same learner, or one whose history name keeps no options
+        return false;  // the same learner, or one whose history name keeps no options
     const bool listed = std::count(before.listed.begin(), before.listed.end(), user.nameText()) != 0;
     // Someone just added, or listed but never recorded, has no options yet and is told nothing.
     const bool newLearner = !listed || !m_platform.files.opensForReading(user.fileNameText());
@@ -111,14 +113,14 @@ void Game::takeLearnerOptions(const LearnerBefore& before, bool atStartUp)
     // Nobody was current only before the window exists: nothing is drawn then.
     if (!atStartUp && !before.fileName.empty()) {
         applyLearnerOptions(learner);
-        return;
+        return true;
     }
     // Before the window: the map is read again when it differs; the rest
     // applies at window creation.
     options.keySetSource = learner.keySetSource;
     m_learnerKeySet = learner.userKeySet;
     if (SameOptionFields(learner.record, settings))
-        return;
+        return false;
     const bool sameMap = learner.record.hasFlag(OptionFlag::KeyMapDefault) == settings.hasFlag(OptionFlag::KeyMapDefault) &&
                          SlotString(learner.record.defaultMapPath) == SlotString(settings.defaultMapPath);
     CopyOptionFields(learner.record, settings);
@@ -131,6 +133,13 @@ void Game::takeLearnerOptions(const LearnerBefore& before, bool atStartUp)
             keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     }
     recordFiles().save(SettingsFileName, SerializeSettings(settings));
+    return false;
+}
+
+void Game::composePlayField()
+{
+    background().paintBackground();
+    DrawLearnerName(playField, users().currentUser.nameText(), renderer().fonts.typingFont(12));
 }
 
 void Game::applyLearnerOptions(const LearnerOptions& learner)

@@ -17,8 +17,11 @@ void Game::userCommand(int id)
     if (shell.gameRunning)
         abortGame();
     const LearnerBefore before = learnerBefore();
+    const std::string name = users().currentUser.nameText();
     users().onCommand(id);
-    takeLearnerOptions(before, false);
+    // The name on the field changes with the learner, with their options or alone.
+    if (!takeLearnerOptions(before, false) && users().currentUser.nameText() != name && !name.empty())
+        showComposedField();
 }
 
 void Game::viewClassHistory()

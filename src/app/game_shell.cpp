@@ -150,7 +150,7 @@ void Game::toggleRacingGame()
         m_platform.menus.setBar(MenuBar::TypingClass);
         m_platform.menus.redrawBar();
         shell.firstPaint = true;
-        background().paintBackground();
+        composePlayField();
         racing().leave();  // shows the composed PlayField with the strip transition
         keySets().selectLevel(1);
         return;

@@ -72,7 +72,9 @@ TEST_F(FamilyGame, TheScreenThePrintAndThePictureAreTheSameDrawing)
     const Canvas& sheet = fp.printer.documents[0].pages[0];
     // Each of Anna's speed points stands where the screen has it: on paper half
     // an inch in from the corner, three dots to the pixel.
-    const Rect annaWpm{5 + 270, 60 + 30, 5 + 480, 60 + 165};
+    using FamilyPageLayout::WpmPlot, FamilyPageLayout::AccuracyPlot;
+    const auto annas = [](const Rect& r) { return Rect{5 + r.left, 60 + r.top, 5 + r.right, 60 + r.bottom}; };
+    const Rect annaWpm = annas(WpmPlot);
     const std::vector<int> wpm{10, 18, 14};
     for (size_t i = 0; i < wpm.size(); ++i) {
         const ProgressPoint p = ProgressPointOf(annaWpm, i, wpm.size(), wpm[i], WpmScaleTop(wpm));
@@ -81,13 +83,14 @@ TEST_F(FamilyGame, TheScreenThePrintAndThePictureAreTheSameDrawing)
         EXPECT_EQ(sheet.pixel(150 + 3 * p.x, 150 + 3 * p.y), (Colour{0, 64, 192}));
     }
     // The frames of both of Anna's charts are there on both, and Cleo's are empty.
-    for (const Rect& frame : {annaWpm, Rect{5 + 515, 90, 5 + 725, 225}}) {
+    for (const Rect& frame : {annaWpm, annas(AccuracyPlot)}) {
         EXPECT_GT(InkIn(screen, {frame.left, frame.top + 10, frame.left + 1, frame.bottom - 10}), 100);
         EXPECT_GT(InkIn(sheet, {150 + 3 * frame.left, 150 + 3 * (frame.top + 10), 153 + 3 * frame.left,
                                 150 + 3 * (frame.bottom - 10)}),
                   300);
     }
-    const Rect cleoInside{5 + 275, 60 + 2 * 190 + 35, 5 + 475, 60 + 2 * 190 + 85};  // above the dotted middle
+    // Inside Cleo's speed chart, above the dotted middle: no line, no point.
+    const Rect cleoInside{5 + WpmPlot.left + 5, 60 + 2 * 190 + 35, 5 + WpmPlot.right - 5, 60 + 2 * 190 + 85};
     EXPECT_EQ(InkIn(screen, cleoInside), 0);
     // The saved picture is the screen's pixels.
     const QImage saved("family.png");

@@ -8,6 +8,8 @@
 #include "typing/key_sets.h"
 #include "users_fixture.h"
 
+#include <QColor>
+#include <QImage>
 #include <filesystem>
 #include <functional>
 
@@ -232,4 +234,28 @@ TEST(LearnerOptionsFile, OnlyTheOptionFieldsMoveBetweenRecords)
     EXPECT_TRUE(SameOptionFields(from, to));
     EXPECT_EQ(LearnerOptionsFileName("Zoe.USR"), "Zoe.opt");
     EXPECT_EQ(LearnerOptionsFileName("../x.usr"), "");
+}
+
+TEST_F(LearnerGame, TheFieldShowsWhoIsPractisingAndTheTitleStaysAsItIs)
+{
+    const auto area = [&] { return game.window().image().copy(400, 1, 236, 16); };  // LearnerNameArea
+    const auto inkOf = [&](const QImage& shown) {
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ink += qRed(shown.pixel(x, y)) < 100 && qGreen(shown.pixel(x, y)) < 100;  // navy on the sky
+        return ink;
+    };
+    start("Pim_wick", "");
+    game.repaint();
+    const QImage pimWick = area();
+    EXPECT_GT(inkOf(pimWick), 20);
+    select("Anna", "a");
+    game.repaint();
+    const QImage anna = area();
+    EXPECT_GT(inkOf(anna), 20);
+    EXPECT_NE(anna, pimWick);
+    EXPECT_EQ(fp.window.title, "Welcome to Pimwick's Razire Vadid  ");
+    // The name sits in the sky: the picture around it is as it was.
+    EXPECT_EQ(game.window().image().copy(400, 20, 236, 10), game.playField.image().copy(400, 20, 236, 10));
 }
