@@ -42,6 +42,9 @@ void PrintAnalysisReport(const AnalysisReportView& report, PrintPorts ports);
 // vectors in SVG when the chosen name ends in ".svg".
 void SaveChartPicture(const ErrorChart& chart, const Canvas& pixels, Prompts& prompts, Files& files);
 
+// Writes a picture's bytes where the learner chose; a failure says why, naming the file.
+void SavePicture(const std::string& path, const Bytes& bytes, Prompts& prompts, Files& files);
+
 // The bytes of both picture forms, for saving.
 Bytes ChartPng(const Canvas& pixels);
 Bytes ChartSvg(const ErrorChart& chart, Size size);

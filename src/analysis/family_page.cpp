@@ -159,10 +159,5 @@ void SaveFamilyPagePicture(const Canvas& pixels, Prompts& prompts, Files& files)
     std::optional<std::string> path = prompts.saveFile(o);
     if (!path)
         return;
-    const FileError error = files.save(*path, ChartPng(pixels));
-    if (error != FileError::None) {
-        const size_t slash = path->rfind('/');
-        prompts.message(FileErrorMessage(error, slash == std::string::npos ? *path : path->substr(slash + 1)),
-                        PromptIcon::Exclamation);
-    }
+    SavePicture(*path, ChartPng(pixels), prompts, files);
 }
