@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PictureFonts;
 struct PlayFieldFonts;
@@ -46,6 +47,9 @@ void DrawChartLabel(Canvas& dc, int x, int y, std::string_view text, double sx, 
 
 // The frame of a plot or a bar, with the selected pen: down, across, up, back.
 void Outline(Canvas& dc, int left, int top, int right, int bottom);
+
+// Each bar in words, for screen readers: "f: 25 percent wrong".
+std::vector<std::string> ErrorChartBarTexts(const ErrorChart& chart);
 
 // The colour of a bar of the given rate.
 Colour BarColour(float rate);

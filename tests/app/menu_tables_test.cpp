@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 70u);  // with Pim's practice and the family page
+    EXPECT_EQ(typing.size(), 71u);  // with Speak the Keys, Pim's practice and the family page
     struct Expect {
         int id;
         const char* text;
@@ -64,6 +64,7 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         {Cmd::TypingFont,       "Font for Razire Vadid...",      {"&Options"}},
         {Cmd::TagFont,          "Choose Tag Font...",            {"&Options"}},
         {Cmd::PreferredScreenSize, "Use Preferred Screen Size",  {"&Options"}},
+        {Cmd::SpeakKeys,        "Speak the Keys",                {"&Options"}},
         {Cmd::ViewAnalysisReport, "View Analysis Report...",     {"&User"}},
         {Cmd::PimsPractice,     "Pim's &practice",               {"&User"}},
         {Cmd::ShowFamilyPage,   "&Family page...",               {"&User"}},
