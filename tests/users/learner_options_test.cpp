@@ -4,6 +4,7 @@
 #include "app/learner_options.h"
 #include "app/settings_file.h"
 #include "keyboard/custom_tags.h"
+#include "keyboard/kmp_file.h"
 #include "sound/sound.h"
 #include "typing/key_sets.h"
 #include "users_fixture.h"
@@ -258,4 +259,28 @@ TEST_F(LearnerGame, TheFieldShowsWhoIsPractisingAndTheTitleStaysAsItIs)
     EXPECT_EQ(fp.window.title, "Welcome to Pimwick's Razire Vadid  ");
     // The name sits in the sky: the picture around it is as it was.
     EXPECT_EQ(game.window().image().copy(400, 20, 236, 10), game.playField.image().copy(400, 20, 236, 10));
+}
+
+TEST_F(LearnerGame, ALearnersDefaultMapComesBackWithThemAndTheOthersKeepTheBuiltInLayout)
+{
+    KeyboardLayoutMap mine;
+    BuildBuiltInLayout(mine);
+    mine.entries[20].unshiftedChar = 0xE9;  // a key of the learner's own map: é
+    PlantFile("mine.kmp", SerializeKmp(mine));
+    start("Anna", "a");
+    fp.prompts.files = {std::string("mine.kmp")};
+    game.onCommand(Cmd::LoadKeyMap);
+    game.onCommand(Cmd::KeyMapAsDefault);
+    ASSERT_EQ(game.keyMap.entries[20].unshiftedChar, 0xE9);
+    select("Ben", "b");
+    EXPECT_FALSE(fp.menus.isChecked(Cmd::KeyMapAsDefault));
+    EXPECT_EQ(game.keyMap.mapFileLoaded, 0);
+    EXPECT_NE(game.keyMap.entries[20].unshiftedChar, 0xE9);
+    EXPECT_FALSE(game.settings.hasFlag(OptionFlag::KeyMapDefault));
+    select("Anna", "a");
+    EXPECT_TRUE(fp.menus.isChecked(Cmd::KeyMapAsDefault));
+    EXPECT_EQ(game.keyMap.currentMapPath, "mine.kmp");
+    EXPECT_EQ(game.keyMap.entries[20].unshiftedChar, 0xE9);
+    EXPECT_EQ(SlotString(fileRecord().defaultMapPath), "mine.kmp");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
