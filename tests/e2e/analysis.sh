@@ -29,7 +29,11 @@ window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that
         # The awaited window may have opened since the search above: never answer it.
         name=$(xdotool getwindowname "$other" 2>/dev/null || true)
         [ -n "$name" ] && [ "$name" != "$1" ] || continue
-        xdotool windowfocus --sync "$other" key Return 2>/dev/null || true
+        # Return only while that window has the keyboard: the awaited one, opening
+        # meanwhile, takes it, and a key meant for a question would close it.
+        xdotool windowfocus --sync "$other" 2>/dev/null || continue
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ] || continue
+        xdotool key Return 2>/dev/null || true
       done
     fi
     sleep 0.5
