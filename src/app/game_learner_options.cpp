@@ -155,9 +155,12 @@ void Game::applyLearnerOptions(const LearnerOptions& learner)
     keyMap.charIndexBase = 32;
     keyMap.currentMapPath.clear();
     if (settings.hasFlag(OptionFlag::KeyMapDefault)) {
-        keyMap.currentMapPath = SlotString(settings.defaultMapPath).substr(0, 127);
-        if (keyMaps().loadMapFile(keyMap.currentMapPath))
+        keyMap.currentMapPath = SlotString(settings.defaultMapPath).substr(0, MapPathCapacity);
+        const MapLoad load = keyMaps().loadMapFile(keyMap.currentMapPath);
+        if (load == MapLoad::Loaded)
             keyMap.mapFileLoaded = 1;
+        else if (load == MapLoad::Damaged)
+            m_platform.prompts.message(MapDamagedMessage(keyMap.currentMapPath), PromptIcon::Exclamation);
     }
     pictureFonts().useBuiltInGlyphs();
     applyMenuState();

@@ -19,9 +19,16 @@ void Game::userCommand(int id)
     const LearnerBefore before = learnerBefore();
     const std::string name = users().currentUser.nameText();
     users().onCommand(id);
+    makeNewLearnersHistoryFiles();
     // The name on the field changes with the learner, with their options or alone.
     if (!takeLearnerOptions(before, false) && users().currentUser.nameText() != name && !name.empty())
         showComposedField();
+}
+
+void Game::makeNewLearnersHistoryFiles()
+{
+    for (const std::string& fileName : users().takeNewLearnerFiles())
+        history().createEmptyFile(fileName);
 }
 
 void Game::viewClassHistory()
@@ -48,9 +55,9 @@ void Game::recordGameInHistory()
             game.keyPool.push_back(char(k.key));
         game.keyPool.push_back(' ');
     }
-    game.lessonWpm = int32_t(lesson().state.lessonWpm);
-    game.targets = uint32_t(history().presentedTotal);
+    game.targets = uint32_t(history().judgedTotal);
     game.correct = uint32_t(history().correctTotal);
+    game.typingTime = history().finishedLevelsTime + lesson().state.elapsedTime;
     game.topErrors = analysis().computeErrorRates(int(game.keyPool.size()));
     history().appendHistoryRecord(BuildHistoryRecord(game));
 }

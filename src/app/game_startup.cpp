@@ -53,7 +53,9 @@ bool Game::startUp()
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
     const LearnerBefore before = learnerBefore();
-    if (users().selectUserAtStartup() != UsersOutcome::Continue)
+    const UsersOutcome selected = users().selectUserAtStartup();
+    makeNewLearnersHistoryFiles();
+    if (selected != UsersOutcome::Continue)
         return false;
     takeLearnerOptions(before, true);
     return true;
@@ -68,6 +70,7 @@ void Game::createWindow()
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
     applyLearnerKeySet();
+    customBackgrounds().startLayout = keyMap;
 }
 
 void Game::applyMenuState()
