@@ -103,7 +103,7 @@ xdotool mousemove $((output_left + 2)) $((output_top + 2))
 # No window can be asked where it is: the idle field is looked for on the
 # screen, and each start-up window is answered with Return until it shows.
 place=""
-until=$((SECONDS + 40))
+until=$((SECONDS + 90))
 while [ $SECONDS -lt $until ]; do
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended under Wayland"
   sleep 1

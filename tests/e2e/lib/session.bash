@@ -31,6 +31,7 @@ cleanup() {
 fail() {
   echo "FAIL: $*"
   import -window root "$tmp/failure.png" 2>/dev/null || true
+  PIMWICK_E2E_KEEP=1  # what the screen showed stays for a look
   echo "--- program output:"; cat "$tmp/log" 2>/dev/null || true
   exit 1
 }
