@@ -203,6 +203,10 @@
         <source>%1: %2 percent wrong</source>
         <translation>%1: %2 Prozent falsch</translation>
     </message>
+    <message>
+        <source>Pim&apos;s practice: the keys before and after</source>
+        <translation>Pims Übung: die Tasten vorher und nachher</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -409,6 +413,49 @@ Die Dateien des Spiels beschreibt pimwick(6).
     <message>
         <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
         <translation>Eine Lektion im Tippkurs: die zu tippende Taste, der Finger dafür und die übrigen Leben</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPage</name>
+    <message>
+        <source>Our family&apos;s progress</source>
+        <translation>Die Fortschritte unserer Familie</translation>
+    </message>
+    <message>
+        <source>%d games recorded</source>
+        <translation>%d Spiele eingetragen</translation>
+    </message>
+    <message>
+        <source>No games recorded yet</source>
+        <translation>Noch keine Spiele eingetragen</translation>
+    </message>
+    <message>
+        <source>Speed: best %d WPM, latest %d WPM</source>
+        <translation>Tempo: beste %d WPM, letzte %d WPM</translation>
+    </message>
+    <message>
+        <source>Accuracy: best %d %%, latest %d %%</source>
+        <translation>Genauigkeit: beste %d %%, letzte %d %%</translation>
+    </message>
+    <message>
+        <source>Weakest keys:</source>
+        <translation>Schwächste Tasten:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>Genauigkeit (%)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1099,17 @@ Fehler</translation>
     </message>
 </context>
 <context>
+    <name>LearnerOptions</name>
+    <message>
+        <source>The options file %s was not found. This learner starts again from the default options.</source>
+        <translation>Die Optionsdatei %s wurde nicht gefunden. Dieser Lernende beginnt wieder mit den Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>The options file %s is damaged. This learner starts again from the default options.</source>
+        <translation>Die Optionsdatei %s ist beschädigt. Dieser Lernende beginnt wieder mit den Standardoptionen.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -1328,6 +1386,40 @@ Fehler</translation>
     <message>
         <source>Speak the Keys</source>
         <translation>Tasten ansagen</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s &amp;practice</source>
+        <translation>Pims Ü&amp;bung</translation>
+    </message>
+    <message>
+        <source>&amp;Family page...</source>
+        <translation>&amp;Familienseite...</translation>
+    </message>
+</context>
+<context>
+    <name>PimsPractice</name>
+    <message>
+        <source>Pim&apos;s practice is made from your own games, and there are none yet. Play a game first: Pim will watch which keys need a little more practice!</source>
+        <translation>Pims Übung entsteht aus deinen eigenen Spielen, und es gibt noch keine. Spiel zuerst einmal: Pim schaut, welche Tasten noch etwas Übung brauchen!</translation>
+    </message>
+    <message>
+        <source>Well done! Pim found no weak keys in your recent games. Keep playing, and Pim&apos;s practice will pick the keys that give you trouble.</source>
+        <translation>Gut gemacht! Pim hat in deinen letzten Spielen keine schwachen Tasten gefunden. Spiel weiter, dann sucht Pims Übung die Tasten aus, die dir Mühe machen.</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice for %s: these keys come most often, the weakest first. Good luck!</source>
+        <translation>Pims Übung für %s: Diese Tasten kommen am häufigsten, die schwächste zuerst. Viel Glück!</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice    before    after</source>
+        <translation>Pims Übung        vorher    nachher</translation>
+    </message>
+</context>
+<context>
+    <name>PlayField</name>
+    <message>
+        <source>Learner: %s</source>
+        <translation>Lernende(r): %s</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,10 @@
         <source>%1: %2 percent wrong</source>
         <translation>%1: %2 por ciento de errores</translation>
     </message>
+    <message>
+        <source>Pim&apos;s practice: the keys before and after</source>
+        <translation>La práctica de Pim: las teclas antes y después</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -409,6 +413,49 @@ Véase pimwick(6) para los archivos que guarda el juego.
     <message>
         <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
         <translation>Una lección del curso: la tecla que escribir, el dedo que usar y las vidas que quedan</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPage</name>
+    <message>
+        <source>Our family&apos;s progress</source>
+        <translation>El progreso de nuestra familia</translation>
+    </message>
+    <message>
+        <source>%d games recorded</source>
+        <translation>%d partidas registradas</translation>
+    </message>
+    <message>
+        <source>No games recorded yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>Speed: best %d WPM, latest %d WPM</source>
+        <translation>Velocidad: mejor %d PPM, última %d PPM</translation>
+    </message>
+    <message>
+        <source>Accuracy: best %d %%, latest %d %%</source>
+        <translation>Precisión: mejor %d %%, última %d %%</translation>
+    </message>
+    <message>
+        <source>Weakest keys:</source>
+        <translation>Teclas más débiles:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Palabras por minuto</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>Precisión (%)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar la imagen</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1099,17 @@ errores</translation>
     </message>
 </context>
 <context>
+    <name>LearnerOptions</name>
+    <message>
+        <source>The options file %s was not found. This learner starts again from the default options.</source>
+        <translation>No se encontró el archivo de opciones %s. Este alumno vuelve a empezar con las opciones por defecto.</translation>
+    </message>
+    <message>
+        <source>The options file %s is damaged. This learner starts again from the default options.</source>
+        <translation>El archivo de opciones %s está dañado. Este alumno vuelve a empezar con las opciones por defecto.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -1328,6 +1386,40 @@ errores</translation>
     <message>
         <source>Speak the Keys</source>
         <translation>Decir las teclas</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s &amp;practice</source>
+        <translation>La &amp;práctica de Pim</translation>
+    </message>
+    <message>
+        <source>&amp;Family page...</source>
+        <translation>Página de la &amp;familia...</translation>
+    </message>
+</context>
+<context>
+    <name>PimsPractice</name>
+    <message>
+        <source>Pim&apos;s practice is made from your own games, and there are none yet. Play a game first: Pim will watch which keys need a little more practice!</source>
+        <translation>La práctica de Pim se hace con tus propias partidas, y aún no hay ninguna. Juega primero: ¡Pim verá qué teclas necesitan un poco más de práctica!</translation>
+    </message>
+    <message>
+        <source>Well done! Pim found no weak keys in your recent games. Keep playing, and Pim&apos;s practice will pick the keys that give you trouble.</source>
+        <translation>¡Muy bien! Pim no ha encontrado teclas débiles en tus últimas partidas. Sigue jugando y la práctica de Pim elegirá las teclas que te cuestan.</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice for %s: these keys come most often, the weakest first. Good luck!</source>
+        <translation>La práctica de Pim para %s: estas teclas salen más a menudo, la más débil primero. ¡Buena suerte!</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice    before    after</source>
+        <translation>Práctica de Pim   antes     después</translation>
+    </message>
+</context>
+<context>
+    <name>PlayField</name>
+    <message>
+        <source>Learner: %s</source>
+        <translation>Alumno: %s</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,10 @@
         <source>%1: %2 percent wrong</source>
         <translation>%1 : %2 pour cent d&apos;erreurs</translation>
     </message>
+    <message>
+        <source>Pim&apos;s practice: the keys before and after</source>
+        <translation>L&apos;exercice de Pim : les touches avant et après</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -409,6 +413,49 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
     <message>
         <source>A typing-class lesson: the key to type, the finger to use and the lives left</source>
         <translation>Une leçon du cours : la touche à taper, le doigt à utiliser et les vies restantes</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPage</name>
+    <message>
+        <source>Our family&apos;s progress</source>
+        <translation>Les progrès de notre famille</translation>
+    </message>
+    <message>
+        <source>%d games recorded</source>
+        <translation>%d parties enregistrées</translation>
+    </message>
+    <message>
+        <source>No games recorded yet</source>
+        <translation>Aucune partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Speed: best %d WPM, latest %d WPM</source>
+        <translation>Vitesse : meilleure %d MPM, dernière %d MPM</translation>
+    </message>
+    <message>
+        <source>Accuracy: best %d %%, latest %d %%</source>
+        <translation>Précision : meilleure %d %%, dernière %d %%</translation>
+    </message>
+    <message>
+        <source>Weakest keys:</source>
+        <translation>Touches les plus faibles :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Mots par minute</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>Précision (%)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1099,17 @@ erreurs</translation>
     </message>
 </context>
 <context>
+    <name>LearnerOptions</name>
+    <message>
+        <source>The options file %s was not found. This learner starts again from the default options.</source>
+        <translation>Le fichier d&apos;options %s est introuvable. Cet élève repart des options par défaut.</translation>
+    </message>
+    <message>
+        <source>The options file %s is damaged. This learner starts again from the default options.</source>
+        <translation>Le fichier d&apos;options %s est endommagé. Cet élève repart des options par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -1328,6 +1386,40 @@ erreurs</translation>
     <message>
         <source>Speak the Keys</source>
         <translation>Annoncer les touches</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s &amp;practice</source>
+        <translation>L&apos;e&amp;xercice de Pim</translation>
+    </message>
+    <message>
+        <source>&amp;Family page...</source>
+        <translation>Page de la &amp;famille...</translation>
+    </message>
+</context>
+<context>
+    <name>PimsPractice</name>
+    <message>
+        <source>Pim&apos;s practice is made from your own games, and there are none yet. Play a game first: Pim will watch which keys need a little more practice!</source>
+        <translation>L&apos;exercice de Pim se fait avec tes propres parties, et il n&apos;y en a pas encore. Joue d&apos;abord une partie : Pim verra quelles touches demandent un peu plus d&apos;entraînement !</translation>
+    </message>
+    <message>
+        <source>Well done! Pim found no weak keys in your recent games. Keep playing, and Pim&apos;s practice will pick the keys that give you trouble.</source>
+        <translation>Bravo ! Pim n&apos;a trouvé aucune touche faible dans tes dernières parties. Continue à jouer, et l&apos;exercice de Pim choisira les touches qui te posent problème.</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice for %s: these keys come most often, the weakest first. Good luck!</source>
+        <translation>L&apos;exercice de Pim pour %s : ces touches viennent le plus souvent, la plus faible d&apos;abord. Bonne chance !</translation>
+    </message>
+    <message>
+        <source>Pim&apos;s practice    before    after</source>
+        <translation>Exercice de Pim   avant     après</translation>
+    </message>
+</context>
+<context>
+    <name>PlayField</name>
+    <message>
+        <source>Learner: %s</source>
+        <translation>Élève : %s</translation>
     </message>
 </context>
 <context>

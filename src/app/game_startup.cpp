@@ -46,6 +46,7 @@ bool Game::startUp()
     sound().soundOn = true;
     shell.title = MainWindowTitle;
     const bool hadSettings = loadSettings();
+    keepOlderFolderOptions();
     shell.firstPresentation = true;
     popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
@@ -59,9 +60,13 @@ bool Game::startUp()
         settings.setFlag(OptionFlag::CustomTags, true);
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
+    const LearnerBefore before = learnerBefore();
     const UsersOutcome selected = users().selectUserAtStartup();
     makeNewLearnersHistoryFiles();
-    return selected == UsersOutcome::Continue;
+    if (selected != UsersOutcome::Continue)
+        return false;
+    takeLearnerOptions(before, true);
+    return true;
 }
 
 void Game::createWindow()
@@ -75,6 +80,7 @@ void Game::createWindow()
         keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    applyLearnerKeySet();
     customBackgrounds().startLayout = keyMap;
 }
 

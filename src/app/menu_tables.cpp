@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdio>
 
@@ -95,6 +96,9 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Separator, 0,                          ""},
     {Item,      Cmd::ViewClassHistory,      QT_TRANSLATE_NOOP("Menus", "View Class History...")},
     {Item,      Cmd::ViewAnalysisReport,    QT_TRANSLATE_NOOP("Menus", "View Analysis Report...")},
+    {Separator, 0,                          ""},
+    {Item,      Cmd::PimsPractice,          QT_TRANSLATE_NOOP("Menus", "Pim's &practice")},
+    {Item,      Cmd::ShowFamilyPage,        QT_TRANSLATE_NOOP("Menus", "&Family page...")},
     {End,       0,                          ""},
     {Popup,     0,                          QT_TRANSLATE_NOOP("Menus", "&Help")},
     {Item,      Cmd::About,                 QT_TRANSLATE_NOOP("Menus", "&About Pim_wick...")},

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* Contexts[] = {
     "Users",  "History", "Analysis", "Keyboard", "Typing", "Practice", "Racing",
     "Scores", "Sound",   "Records",  "Game",     "Menus",  "Desktop",  "CommandLine",
+    "FamilyPage", "PimsPractice", "LearnerOptions", "PlayField",
     "DesktopEntry",  // the desktop entry and the AppStream metadata, translated at build time
 };
 

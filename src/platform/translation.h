@@ -13,7 +13,8 @@
 
 // One context per part of the game (Menus, Game, Users, History, Analysis,
 // Keyboard, Typing, Practice, Racing, Scores, Sound, Records, Desktop,
-// CommandLine; DesktopEntry for the desktop files), so that a translator sees where a text is used. lupdate reads
+// CommandLine, and the learners' own parts; DesktopEntry for the desktop
+// files), so that a translator sees where a text is used. lupdate reads
 // Translated("Context", "text") as it reads translate().
 // Every context above, in the order a text of unknown origin is looked up.
 std::span<const char* const> TranslationContexts();
@@ -21,6 +22,7 @@ std::span<const char* const> TranslationContexts();
 // The text in the learner's language, Windows-1252 as every game string.
 // A template with %s or %d is translated before its values go in.
 std::string Translated(const char* context, std::string_view sourceText);
+inline std::string Translate(const char* context, const char* sourceText) { return Translated(context, sourceText); }
 
 // A translated template with %1, %2, ... replaced by the values, in whatever
 // order the language puts them; a value is never read as a placeholder itself:
