@@ -96,6 +96,8 @@ public:
 
     // Settings record.
     bool loadSettings();  // false: no settings file was read, the defaults are in use
+    // The shipped map of the desktop's keyboard layout, when no default map is set.
+    void loadSystemKeyMap();
     bool saveSettings() override;
     void defaultSettings();
 

@@ -51,13 +51,6 @@ bool Game::startUp()
     popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
-    else if (!shell.systemKeyMap.empty())
-        shell.systemKeyMapShown = keyMaps().loadSystemLayoutMap(shell.systemKeyMap);
-    // The keyboard picture is lettered for the US layout: on a first start with
-    // another keyboard's map, the keys show that map's characters (the learner
-    // can turn the tags off, and that choice is kept from then on).
-    if (shell.systemKeyMapShown && !hadSettings && shell.systemKeyMap != UsEnglishMapFile)
-        settings.setFlag(OptionFlag::CustomTags, true);
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
     const LearnerBefore before = learnerBefore();
@@ -66,7 +59,21 @@ bool Game::startUp()
     if (selected != UsersOutcome::Continue)
         return false;
     takeLearnerOptions(before, true);
+    // The learner's options are in force now: without a default map among them,
+    // the map of the desktop's keyboard layout.
+    loadSystemKeyMap();
+    // The keyboard picture is lettered for the US layout: on a first start with
+    // another keyboard's map, the keys show that map's characters (the learner
+    // can turn the tags off, and that choice is kept from then on).
+    if (shell.systemKeyMapShown && !hadSettings && shell.systemKeyMap != UsEnglishMapFile)
+        settings.setFlag(OptionFlag::CustomTags, true);
     return true;
+}
+
+void Game::loadSystemKeyMap()
+{
+    shell.systemKeyMapShown = !settings.hasFlag(OptionFlag::KeyMapDefault) && !shell.systemKeyMap.empty() &&
+                              keyMaps().loadSystemLayoutMap(shell.systemKeyMap);
 }
 
 void Game::createWindow()
