@@ -36,7 +36,8 @@ TEST(SynthLibrary, AFoundSoundFontWithoutTheLibraryShowsTheNoDeviceMessageOnce)
 {
     ScopedWorkDirectory dir;
     // Only the header is read before the library is opened.
-    ScopedWorkDirectory::write("tiny.sf2", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 's', 'f', 'b', 'k'});
+    ScopedWorkDirectory::write("tiny.sf2", {'R', 'I', 'F', 'F', 16, 0, 0, 0, 's', 'f', 'b', 'k',
+                                            'L', 'I', 'S', 'T', 4, 0, 0, 0, 'p', 'd', 't', 'a'});
     std::vector<SoundFontFolder> folders{{dir.path().string(), {}, ".sf2"}};
     ASSERT_TRUE(FindSoundFont(folders).has_value());
     for (const WrongLibrary& w : WrongLibraries) {
@@ -47,4 +48,20 @@ TEST(SynthLibrary, AFoundSoundFontWithoutTheLibraryShowsTheNoDeviceMessageOnce)
         EXPECT_EQ(prompts.messages, std::vector<std::string>{"Can not find the Midi device dirver!"});
         EXPECT_EQ(prompts.icons, std::vector<PromptIcon>{PromptIcon::Exclamation});
     }
+}
+
+// A SoundFont whose header claims 4 GB it does not have is not loaded: the
+// no-device message, no output, and the game plays nothing.
+TEST(SynthLibrary, ASoundFontClaimingMoreThanItHoldsIsTheNoDeviceCase)
+{
+    ScopedWorkDirectory dir;
+    Bytes crafted{'R', 'I', 'F', 'F', 0xF0, 0xFF, 0xFF, 0xFF, 's', 'f', 'b', 'k',
+                  'L', 'I', 'S', 'T', 0xF0, 0xFF, 0xFF, 0xFF, 'p', 'd', 't', 'a'};
+    crafted.resize(360);
+    ScopedWorkDirectory::write("crafted.sf2", crafted);
+    std::vector<SoundFontFolder> folders{{dir.path().string(), {}, ".sf2"}};
+    FakePrompts prompts;
+    std::unique_ptr<MidiOut> out = MidiOutOpening(folders, {}).finish(prompts);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Can not find the Midi device dirver!"});
 }
