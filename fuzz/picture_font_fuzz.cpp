@@ -1,5 +1,5 @@
 // Fuzzes loading a picture font from a file, as Load Picture Font does, and
-// drawing every character with it, plainly and as a tag. A fresh set of picture
+// drawing every character with it, and a row of them as a tag. A fresh set of picture
 // fonts for every input. Promises: the glyph bitmap keeps its size, picture
 // fonts are on and "Use Picture Font" checked, and drawing paints inside the
 // text's rectangle only.
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(fonts.pictureFontActive == 1 && menus.isChecked(Cmd::UsePictureFont));
     check(fonts.glyphBitmap().width() == Glyphs::BitmapWidth && fonts.glyphBitmap().height() == Glyphs::BitmapHeight);
     Canvas dc(32 * 12 + 8, 32, Colours::Teal);
-    for (int tag = 0; tag < 2; ++tag) {
-        fonts.tagMode = tag;
-        for (int first = 0; first < 256; first += 32)
-            drawRow(fonts, dc, first);
-    }
+    for (int first = 0; first < 256; first += 32)
+        drawRow(fonts, dc, first);
+    // As a tag, transparently, the row the input's first byte picks.
+    fonts.tagMode = 1;
+    drawRow(fonts, dc, size > 0 ? data[0] & 0xE0 : 0);
     check(untouchedOutsideRow(dc));
     return 0;
 }

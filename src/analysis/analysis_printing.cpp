@@ -153,7 +153,8 @@ void SaveChartPicture(const ErrorChart& chart, const Canvas& pixels, Prompts& pr
         return;
     const bool svg = path->size() >= 4 && strcasecmp(path->c_str() + path->size() - 4, ".svg") == 0;
     const Bytes bytes = svg ? ChartSvg(chart, {pixels.width(), pixels.height()}) : ChartPng(pixels);
-    const FileError error = files.save(*path, bytes);
+    // The learner chose the path in the dialog: a link there is theirs to follow.
+    const FileError error = files.save(*path, bytes, Files::Links::Follow);
     if (error != FileError::None) {
         const size_t slash = path->rfind('/');
         prompts.message(FileErrorMessage(error, slash == std::string::npos ? *path : path->substr(slash + 1)),

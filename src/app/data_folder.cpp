@@ -103,7 +103,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         if (keptUnread(target, original.bytes.size()) || !needsCopy(files.read(target), original.bytes))
             continue;
         // Unsynced: a copy a crash cut short is made again at the next start.
-        if (FileError e = files.save(target, original.bytes, Files::Links::Follow, Files::Durability::Remakeable);
+        // A link in the folder is replaced by the copy, never written through.
+        if (FileError e = files.save(target, original.bytes, Files::Links::Replace, Files::Durability::Remakeable);
             e != FileError::None)
             report.copyErrors.push_back("Could not copy " + name + " into " + folder + ". " +
                                         FileErrorMessage(e, name));

@@ -44,7 +44,7 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
 // Over the bare name: a link planted there is replaced, never written through.
 bool History::save(const std::string& fileName, const Bytes& bytes)
 {
-    return m_files.save(fileName, bytes, Files::Links::Replace);
+    return m_files.save(fileName, bytes);
 }
 
 AppendOutcome History::replaceDamaged(const std::string& fileName, const HistoryRecord& record)

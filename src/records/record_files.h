@@ -34,10 +34,10 @@ public:
     // file-error message naming the file and blocks saving over it.
     LoadedRecord load(const std::string& name, size_t maxBytes);
 
-    // Replaces the file atomically; true on success. A failure shows the
-    // file-error message. A blocked file is left alone: the first refused save
-    // says so once, later ones return false silently.
-    bool save(const std::string& name, const Bytes& data, Files::Links links = Files::Links::Follow);
+    // Replaces the file atomically, and a link at its name with it; true on
+    // success. A failure shows the file-error message. A blocked file is left
+    // alone: the first refused save says so once, later ones return false silently.
+    bool save(const std::string& name, const Bytes& data);
 
     bool isBlocked(const std::string& name) const { return m_blocked.count(name) != 0; }
 

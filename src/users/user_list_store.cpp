@@ -40,5 +40,5 @@ std::optional<UserList> UserListStore::peek()
 
 bool UserListStore::save(const UserList& list)
 {
-    return m_recordFiles.save(UserListFileName, list.bytes(), Files::Links::Replace);
+    return m_recordFiles.save(UserListFileName, list.bytes());
 }
