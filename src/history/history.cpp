@@ -34,8 +34,10 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
             return AppendOutcome::NotWritten;
         return createFile(fileName, record);
     }
+    // One too large to read whole is damaged too: saving what was read would cut it short.
+    const bool cutShort = load.cutShort();
     HistoryFile file(std::move(load.bytes));
-    if (file.damaged())
+    if (cutShort || file.damaged())
         return replaceDamaged(fileName, record);
     file.append(record);
     return save(fileName, file.bytes()) ? AppendOutcome::Written : AppendOutcome::NotWritten;
@@ -75,8 +77,9 @@ std::vector<HistoryRecord> History::readListing()
     }
     if (load.outcome == RecordLoad::Unreadable)
         return {};  // the file error is shown
+    const bool cutShort = load.cutShort();
     HistoryFile file(std::move(load.bytes));
-    if (file.damaged())
+    if (cutShort || file.damaged())
         show(WithName(HistoryText::DamagedListing, fileName));
     return file.listing();
 }

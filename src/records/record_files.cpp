@@ -13,7 +13,7 @@ LoadedRecord RecordFiles::load(const std::string& name, size_t maxBytes)
 {
     FileRead read = m_files.read(name, maxBytes);
     if (read.ok())
-        return {RecordLoad::Read, std::move(read.bytes)};
+        return {RecordLoad::Read, std::move(read.bytes), read.fileSize};
     if (read.missing())
         return {RecordLoad::Missing, {}};
     m_blocked.insert(name);

@@ -18,6 +18,10 @@ enum class RecordLoad {
 struct LoadedRecord {
     RecordLoad outcome = RecordLoad::Missing;
     Bytes bytes;
+    uint64_t fileSize = 0;  // the whole file's, which may be more than bytes holds
+
+    // Read, but only its first maxBytes: saving these back would cut the file short.
+    bool cutShort() const { return outcome == RecordLoad::Read && fileSize > bytes.size(); }
 };
 
 // One per game, for every record file it opens by a fixed name in the working

@@ -1,7 +1,9 @@
 // The user list: the current user, and the Select, Add and Delete commands.
 #pragma once
+#include "users/password_throttle.h"
 #include "users/user_record.h"
 
+class Clock;
 class Files;
 class Prompts;
 class RecordFiles;
@@ -11,8 +13,8 @@ enum class UsersOutcome { Continue, EndProgram };
 
 class Users {
 public:
-    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files)
-        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files) {}
+    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files, Clock& clock)
+        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files), m_throttle(clock) {}
     // Before the main window: "Select User" without an owner. EndProgram when
     // passwords cannot be checked at all.
     UsersOutcome selectUserAtStartup();
@@ -31,5 +33,6 @@ private:
     UserDialogs& m_dialogs;
     RecordFiles& m_recordFiles;
     Files& m_files;
+    PasswordThrottle m_throttle;  // across every Select User of the run
     bool m_libraryStarted = false;
 };
