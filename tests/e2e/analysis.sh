@@ -17,7 +17,7 @@ data="$XDG_DATA_HOME/pimwick"
 
 press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
 window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that title;
-  # with "answer", any other window of ours that shows first (a question) gets Return.
+  # with "answer", a message box of ours that shows first (a question) gets Return.
   local until=$((SECONDS + ${2:-30})) w="" other name
   while [ -z "$w" ]; do
     w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
@@ -26,10 +26,14 @@ window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that
     if [ "${3:-}" = answer ]; then
       for other in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
         [ "$other" = "$wid" ] && continue
-        # The awaited window may have opened since the search above: never answer it.
+        # Only a message box is a question: the game's own popups (GAME OVER) are
+        # left to close by themselves. The key goes only once the box holds the
+        # focus: a box already closing would hand it to the awaited window, which
+        # may have opened since the search above, and Return would close that.
         name=$(xdotool getwindowname "$other" 2>/dev/null || true)
-        [ -n "$name" ] && [ "$name" != "$1" ] || continue
-        xdotool windowfocus --sync "$other" key Return 2>/dev/null || true
+        [ "$name" = "Pimwick" ] || continue
+        xdotool windowfocus --sync "$other" 2>/dev/null || continue
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$other" ] && xdotool key Return
       done
     fi
     sleep 0.5
