@@ -3,11 +3,16 @@
 #include "users/password_throttle.h"
 #include "users/user_record.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class Clock;
 class Files;
 class Prompts;
 class RecordFiles;
 class UserDialogs;
+class UserListStore;
 
 enum class UsersOutcome { Continue, EndProgram };
 
@@ -23,11 +28,16 @@ public:
 
     UserRecord currentUser;  // CurrentUser: empty until the start-up dialog
 
+    // The history files of the learners added to USERS.REC since the last call
+    // (the default user's too, when the list was made), for the game to make.
+    std::vector<std::string> takeNewLearnerFiles() { return std::exchange(m_newLearnerFiles, {}); }
+
 private:
     bool startPasswordLibrary();
     void selectUser(bool atStartUp);
     void addUser();
     void deleteUser();
+    void keepNewLearners(const UserListStore& store);
 
     Prompts& m_prompts;
     UserDialogs& m_dialogs;
@@ -35,4 +45,5 @@ private:
     Files& m_files;
     PasswordThrottle m_throttle;  // across every Select User of the run
     bool m_libraryStarted = false;
+    std::vector<std::string> m_newLearnerFiles;
 };
