@@ -53,6 +53,7 @@ struct SavePath {
 
 const SavePath SavePaths[] = {
     {"PIMWICK.REC", [](InData& d) { d.game.saveSettings(); }},
+    {"ann.opt", [](InData& d) { d.game.saveSettings(); }},  // the learner's own options
     {"USERS.REC",
      [](InData& d) {
          UserListStore store(d.game.recordFiles(), d.fp.files, d.fp.prompts);
