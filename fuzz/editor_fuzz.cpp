@@ -1,8 +1,9 @@
 // Fuzzes a map read at start-up as the key-map editor and the tags then use it:
 // the tags drawn, then a short script of the learner's actions at the input's
 // end (drags, clicks, the three buttons, Ctrl+Z, the key dialog's answers), each
-// followed by the editor's own promises. The game is made once and reused: each
-// run reads its map afresh and starts the editor again.
+// followed by the editor's own promises. A fresh game for every input, so that
+// nothing one input leaves behind counts against the next and leak checking
+// stays meaningful.
 #include "fuzz_check.h"
 #include "app/game.h"
 #include "doubles/fake_dialogs.h"
@@ -34,14 +35,11 @@ struct Harness {
     }
 };
 QGuiApplication* app = nullptr;
-Harness* harness = nullptr;
 
-// The game and the application end before Qt's own globals, as they would at the
-// end of main: the handler is registered once the warm-up has created those globals.
+// The application ends before Qt's own globals, as it would at the end of main:
+// the handler is registered once the warm-up has created those globals.
 void tearDown()
 {
-    delete harness;
-    harness = nullptr;
     delete app;
     app = nullptr;
 }
@@ -79,8 +77,9 @@ int afterButton(Game& game, int x, int y, int step)
     return index + step;
 }
 
-void act(Game& game, FuzzedDataProvider& in, std::optional<LastDrag>& lastDrag)
+void act(Harness& harness, FuzzedDataProvider& in, std::optional<LastDrag>& lastDrag)
 {
+    Game& game = harness.game;
     KeyMapEditor& editor = game.keyMapEditor();
     KeyboardLayoutMap& map = game.keyMap;
     const auto action = Action(in.ConsumeIntegralInRange<uint8_t>(0, uint8_t(Action::Count) - 1));
@@ -128,7 +127,7 @@ void act(Game& game, FuzzedDataProvider& in, std::optional<LastDrag>& lastDrag)
         const bool ok = in.ConsumeBool();
         const int lastKey = in.ConsumeIntegralInRange(-5, 60), finger = in.ConsumeIntegralInRange(-1, 9);
         const char unshifted = in.ConsumeIntegral<char>(), shifted = in.ConsumeIntegral<char>();
-        harness->fp.dialogSet.editKeyMap.answer = [&](const EditKeyMapValues& shown) {
+        harness.fp.dialogSet.editKeyMap.answer = [&](const EditKeyMapValues& shown) {
             EditKeyMapValues v = shown;
             v.lastKey = lastKey;
             v.finger = finger;
@@ -140,7 +139,7 @@ void act(Game& game, FuzzedDataProvider& in, std::optional<LastDrag>& lastDrag)
         game.onMouseUp(grab.x, grab.y);
         game.onDoubleClick(grab.x, grab.y);
         game.onMouseUp(grab.x, grab.y);
-        harness->fp.dialogSet.editKeyMap.answer = nullptr;
+        harness.fp.dialogSet.editKeyMap.answer = nullptr;
         break;
     }
     case Action::Count: break;
@@ -151,7 +150,8 @@ void act(Game& game, FuzzedDataProvider& in, std::optional<LastDrag>& lastDrag)
 
 int runOne(const uint8_t* data, size_t size)
 {
-    Game& game = harness->game;
+    Harness harness;
+    Game& game = harness.game;
     // The last byte gives the script's length, the script lies before it and the
     // map file at the front, so that map files seed the corpus as they are.
     const size_t scriptSize = size > 0 ? std::min<size_t>(data[size - 1] % 64, size - 1) : 0;
@@ -166,12 +166,8 @@ int runOne(const uint8_t* data, size_t size)
     FuzzedDataProvider actions(data + mapSize, scriptSize);
     std::optional<LastDrag> lastDrag;
     while (actions.remaining_bytes() > 0)
-        act(game, actions, lastDrag);
+        act(harness, actions, lastDrag);
     game.keyMapEditor().finish();
-    harness->fp.prompts.messages.clear();
-    harness->fp.clock.sleeps.clear();
-    harness->fp.dialogSet.editKeyMap.opened.clear();
-    harness->fp.dialogSet.editKeyMap.withPictureFont.clear();
     return 0;
 }
 // Qt keeps every glyph and fallback font it has met. Meeting all 256 characters
@@ -208,8 +204,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QGuiApplication(*argc, *argv);
-    harness = new Harness;
-    warmUp(harness->game);
+    Harness warm;
+    warmUp(warm.game);
     std::atexit(tearDown);
     return 0;
 }

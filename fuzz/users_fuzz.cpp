@@ -6,6 +6,7 @@
 #include "users/passwords.h"
 #include "users/user_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,7 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Bytes original(data, data + size);
     std::optional<UserList> parsed = UserList::parse(original);
-    check(parsed.has_value() == (size >= UserListHeader::Size));
+    // A list is damaged when it is shorter than its header or a user within the
+    // count it claims (as far as the file holds slots) has fields that are not text.
+    bool damaged = size < UserListHeader::Size;
+    if (!damaged) {
+        const uint32_t claimed = ByteReader(original).u32(8);
+        const size_t slots = (size - UserListHeader::Size) / UserRecord::Size;
+        for (uint32_t k = 1; k <= claimed && k <= slots && !damaged; ++k)
+            damaged = !HasTextFields(UserRecord::read(ByteReader(original), UserList::SlotOffset(k)));
+    }
+    check(parsed.has_value() == !damaged);
     if (!parsed)
         return 0;
     UserList list = *parsed;
@@ -21,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NameBox box(names);
     for (const std::string& n : names) {
         check(n.size() <= 40);
+        check(std::none_of(n.begin(), n.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7F; }));
         check(list.findExact(n) != 0);
         check(box.firstWithPrefix(n.substr(0, 1)).has_value());
         NameBox::Edit e = box.edited(n.substr(0, 1), true);

@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "practice/about_box.h"
 #include "records/files.h"
+#include "records/folder_lock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +40,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <malloc.h>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -48,9 +50,11 @@
 namespace {
 // Every file is opened by a relative name, so the program works in a folder of its own:
 // the one --data-dir names, else the usual one; none without a home.
+// The folder is locked for the whole run: a second game on it ends at once.
 struct DataFolderStart {
     std::string folder;
     DataFolderReport report;
+    std::unique_ptr<FolderLock> lock = std::make_unique<FolderLock>();
 };
 
 // Plain file work, done before the application starts: it fills time the
@@ -67,7 +71,8 @@ DataFolderStart prepareDataFolder(const CommandLine& options, const char* progra
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         program = std::filesystem::absolute(programPath, ec);
-    start.report = PrepareDataFolder(start.folder, ShippedDataFolders(program.parent_path().string()), files);
+    start.report =
+        PrepareDataFolder(start.folder, ShippedDataFolders(program.parent_path().string()), files, start.lock.get());
     return start;
 }
 
@@ -82,6 +87,8 @@ int enterDataFolder(const CommandLine& options, const DataFolderStart& start, Fi
     QtPrompts prompts(nullptr);  // no window yet
     if (EnterPreparedDataFolder(start.folder, start.report, files, prompts, runStart))
         return 0;
+    if (start.report.inUse)
+        return 1;
     // A folder named on the command line is a usage error, like a bad option.
     return options.dataDir.empty() ? 1 : 2;
 }

@@ -1688,10 +1688,6 @@ Fehler</translation>
 <context>
     <name>Typing</name>
     <message>
-        <source>Dialog</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>The hand-drawing only suggests which finger to use. The relative positions among fingers are not suggested.</source>
         <translation>Die gezeichnete Hand zeigt nur, welcher Finger tippt. Die Lage der Finger zueinander zeigt sie nicht.</translation>
     </message>
@@ -1738,6 +1734,10 @@ Fehler</translation>
     <message>
         <source>Seconds between two keys</source>
         <translation>Sekunden zwischen zwei Tasten</translation>
+    </message>
+    <message>
+        <source>About the Hand Drawing</source>
+        <translation>Über die gezeichnete Hand</translation>
     </message>
 </context>
 <context>
@@ -1859,10 +1859,6 @@ Fehler</translation>
         <translation>Ein Benutzername darf keine Steuerzeichen enthalten. Bitte gib einen anderen ein.</translation>
     </message>
     <message>
-        <source>The file USERS.REC is damaged. It is kept as USERS.REC.bad and a new USERS.REC will be created.</source>
-        <translation>Die Datei USERS.REC ist beschädigt. Sie wird als USERS.REC.bad aufgehoben und eine neue USERS.REC wird angelegt.</translation>
-    </message>
-    <message>
         <source>The file USERS.REC is damaged and could not be kept as USERS.REC.bad. It is left as it is.</source>
         <translation>Die Datei USERS.REC ist beschädigt und konnte nicht als USERS.REC.bad aufgehoben werden. Sie bleibt, wie sie ist.</translation>
     </message>
@@ -1889,6 +1885,14 @@ Fehler</translation>
     <message>
         <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
         <translation>Bis zu 8 Zeichen, zum Beispiel Pimwick für Pimwick.usr</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is damaged. Do you want to keep it as USERS.REC.bad and start a new list of users?</source>
+        <translation>Die Datei USERS.REC ist beschädigt. Möchtest du sie als USERS.REC.bad aufheben und eine neue Benutzerliste beginnen?</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is too large to be a list of users (over 16 MiB). It is left as it is.</source>
+        <translation>Die Datei USERS.REC ist zu groß für eine Benutzerliste (über 16 MiB). Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 </TS>

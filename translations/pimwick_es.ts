@@ -1688,10 +1688,6 @@ errores</translation>
 <context>
     <name>Typing</name>
     <message>
-        <source>Dialog</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The hand-drawing only suggests which finger to use. The relative positions among fingers are not suggested.</source>
         <translation>La mano dibujada solo indica qué dedo usar. No muestra la posición de los dedos entre sí.</translation>
     </message>
@@ -1738,6 +1734,10 @@ errores</translation>
     <message>
         <source>Seconds between two keys</source>
         <translation>Segundos entre dos teclas</translation>
+    </message>
+    <message>
+        <source>About the Hand Drawing</source>
+        <translation>Acerca de la mano dibujada</translation>
     </message>
 </context>
 <context>
@@ -1859,10 +1859,6 @@ errores</translation>
         <translation>Un nombre de usuario no puede tener caracteres de control. Escribe otro.</translation>
     </message>
     <message>
-        <source>The file USERS.REC is damaged. It is kept as USERS.REC.bad and a new USERS.REC will be created.</source>
-        <translation>El archivo USERS.REC está dañado. Se guarda como USERS.REC.bad y se creará un USERS.REC nuevo.</translation>
-    </message>
-    <message>
         <source>The file USERS.REC is damaged and could not be kept as USERS.REC.bad. It is left as it is.</source>
         <translation>El archivo USERS.REC está dañado y no se pudo guardar como USERS.REC.bad. Se deja como está.</translation>
     </message>
@@ -1889,6 +1885,14 @@ errores</translation>
     <message>
         <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
         <translation>Hasta 8 caracteres, por ejemplo Pimwick para Pimwick.usr</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is damaged. Do you want to keep it as USERS.REC.bad and start a new list of users?</source>
+        <translation>El archivo USERS.REC está dañado. ¿Quieres guardarlo como USERS.REC.bad y empezar una lista de usuarios nueva?</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is too large to be a list of users (over 16 MiB). It is left as it is.</source>
+        <translation>El archivo USERS.REC es demasiado grande para ser una lista de usuarios (más de 16 MiB). Se deja como está.</translation>
     </message>
 </context>
 </TS>

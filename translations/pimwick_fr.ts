@@ -1688,10 +1688,6 @@ erreurs</translation>
 <context>
     <name>Typing</name>
     <message>
-        <source>Dialog</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
         <source>The hand-drawing only suggests which finger to use. The relative positions among fingers are not suggested.</source>
         <translation>La main dessinée indique seulement quel doigt utiliser. Elle ne montre pas la position des doigts entre eux.</translation>
     </message>
@@ -1738,6 +1734,10 @@ erreurs</translation>
     <message>
         <source>Seconds between two keys</source>
         <translation>Secondes entre deux touches</translation>
+    </message>
+    <message>
+        <source>About the Hand Drawing</source>
+        <translation>À propos de la main dessinée</translation>
     </message>
 </context>
 <context>
@@ -1859,10 +1859,6 @@ erreurs</translation>
         <translation>Un nom d&apos;utilisateur ne peut pas contenir de caractères de contrôle. Entre-en un autre.</translation>
     </message>
     <message>
-        <source>The file USERS.REC is damaged. It is kept as USERS.REC.bad and a new USERS.REC will be created.</source>
-        <translation>Le fichier USERS.REC est endommagé. Il est gardé sous le nom USERS.REC.bad et un nouveau USERS.REC sera créé.</translation>
-    </message>
-    <message>
         <source>The file USERS.REC is damaged and could not be kept as USERS.REC.bad. It is left as it is.</source>
         <translation>Le fichier USERS.REC est endommagé et n&apos;a pas pu être gardé sous le nom USERS.REC.bad. Il reste tel quel.</translation>
     </message>
@@ -1889,6 +1885,14 @@ erreurs</translation>
     <message>
         <source>Up to 8 characters, for example Pimwick for Pimwick.usr</source>
         <translation>Jusqu&apos;à 8 caractères, par exemple Pimwick pour Pimwick.usr</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is damaged. Do you want to keep it as USERS.REC.bad and start a new list of users?</source>
+        <translation>Le fichier USERS.REC est endommagé. Veux-tu le garder sous le nom USERS.REC.bad et commencer une nouvelle liste d&apos;utilisateurs ?</translation>
+    </message>
+    <message>
+        <source>The file USERS.REC is too large to be a list of users (over 16 MiB). It is left as it is.</source>
+        <translation>Le fichier USERS.REC est trop gros pour être une liste d&apos;utilisateurs (plus de 16 Mio). Il reste tel quel.</translation>
     </message>
 </context>
 </TS>

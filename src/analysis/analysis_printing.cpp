@@ -158,7 +158,8 @@ void SaveChartPicture(const ErrorChart& chart, const Canvas& pixels, Prompts& pr
 
 void SavePicture(const std::string& path, const Bytes& bytes, Prompts& prompts, Files& files)
 {
-    const FileError error = files.save(path, bytes);
+    // The learner chose the path in the dialog: a link there is theirs to follow.
+    const FileError error = files.save(path, bytes, Files::Links::Follow);
     if (error != FileError::None) {
         const size_t slash = path.rfind('/');
         prompts.message(FileErrorMessage(error, slash == std::string::npos ? path : path.substr(slash + 1)),

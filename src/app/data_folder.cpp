@@ -5,6 +5,7 @@
 #include "keyboard/ready_layouts.h"
 #include "platform/prompts.h"
 #include "records/files.h"
+#include "records/folder_lock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -92,7 +93,14 @@ std::string folderMessage(const std::string& folder, FolderStep step, const std:
 }
 }  // namespace
 
-DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files)
+std::string FolderInUseMessage(const std::string& folder)
+{
+    return "Pimwick is already running with the data folder " + folder +
+           ". Only one Pimwick can use a data folder at a time.";
+}
+
+DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
+                                   FolderLock* lock)
 {
     DataFolderReport report;
     std::error_code ec;
@@ -100,6 +108,10 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
     if (!fs::is_directory(folder)) {
         std::string reason = ec ? ec.message() : Translated("Game", "a file of that name is in the way");
         report.folderError = folderMessage(folder, FolderStep::Made, reason);
+        return report;
+    }
+    if (lock && lock->take(folder) == FolderLock::State::HeldElsewhere) {
+        report.inUse = true;
         return report;
     }
     for (const std::string& name : ShippedDataFiles()) {
@@ -110,7 +122,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         if (keptUnread(target, original.bytes.size()) || !needsCopy(files.read(target), original.bytes))
             continue;
         // Unsynced: a copy a crash cut short is made again at the next start.
-        if (FileError e = files.save(target, original.bytes, Files::Links::Follow, Files::Durability::Remakeable);
+        // A link in the folder is replaced by the copy, never written through.
+        if (FileError e = files.save(target, original.bytes, Files::Links::Replace, Files::Durability::Remakeable);
             e != FileError::None)
             report.copyErrors.push_back(FillIn(Translated("Game", "Could not copy %1 into %2. %3"),
                                                {name, folder, FileErrorMessage(e, name)}));
@@ -129,6 +142,10 @@ bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& 
 {
     if (!report.folderError.empty()) {
         prompts.message(report.folderError, PromptIcon::Stop);
+        return false;
+    }
+    if (report.inUse) {
+        prompts.message(FolderInUseMessage(folder), PromptIcon::Exclamation);
         return false;
     }
     for (const std::string& error : report.copyErrors)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Files;
+class FolderLock;
 class Prompts;
 
 // $XDG_DATA_HOME/pimwick, or ~/.local/share/pimwick; empty when neither is set.
@@ -22,14 +23,17 @@ const std::vector<std::string>& ShippedDataFiles();
 struct DataFolderReport {
     std::string folderError;              // the folder cannot be made: nothing else was done
     std::vector<std::string> copyErrors;  // one message per shipped file that failed to copy
+    bool inUse = false;                   // another game holds the folder: nothing was done
 };
 
 // Creates the folder and brings each shipped file in (from the first source
 // folder that has it, names matched ignoring case). A file is copied when it
 // is missing, empty, or a cut-short copy of the original (a prefix of it); a
 // file the learner changed is kept. Copies are atomic: a failed one leaves
-// no partial file.
-DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files);
+// no partial file. Given a lock, the folder is locked before anything is
+// copied; a folder another game holds is left as it is (inUse).
+DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
+                                   FolderLock* lock = nullptr);
 
 // Start-up in a data folder: prepares it, removes temporaries of saves killed
 // before this run started, and makes it the working directory. A copy that
@@ -41,5 +45,9 @@ bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& 
 
 // The same in two steps, for a start that prepares the folder before it can show
 // messages: the rest of EnterDataFolder, given what PrepareDataFolder reported.
+// A folder in use says so, and nothing in it is touched.
 bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& report, Files& files,
                              Prompts& prompts, std::chrono::system_clock::time_point runStart);
+
+// The message of a second start on a folder another game holds.
+std::string FolderInUseMessage(const std::string& folder);

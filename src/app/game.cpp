@@ -42,7 +42,7 @@ Game::Game(Platform& platform)
           platform.window, platform.clock)),
       m_popups(std::make_unique<Popups>(platform, *m_sound, settings, shell)),
       m_users(std::make_unique<Users>(platform.prompts, platform.dialogSet.get<UserDialogs>(), *m_recordFiles,
-                                      platform.files)),
+                                      platform.files, platform.clock)),
       m_history(std::make_unique<History>(m_users->currentUser, platform.prompts,
                                           platform.dialogSet.get<HistoryDialogs>(), *m_recordFiles, platform.files,
                                           platform.printer)),

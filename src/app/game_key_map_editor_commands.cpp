@@ -44,7 +44,7 @@ void Game::finishKeyMap()
     Prompts& prompts = m_platform.prompts;
     bool saved;
     if (std::optional<std::string> path = prompts.saveFile(saveDialogOptions(shell.programDirectory))) {
-        saved = keyMaps().saveMapFile(*path, true);
+        saved = keyMaps().saveMapFile(*path, true, Files::Links::Follow);  // the learner's own choice
     } else {
         prompts.message(CancelledSaveMessage);
         saved = keyMaps().saveMapFile(CancelledSaveFile, false);

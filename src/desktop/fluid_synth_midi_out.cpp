@@ -73,6 +73,8 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     std::thread releaser;
     bool stopping = false;
     std::function<void()> onReopenFailure;
+    std::function<void()> onLoadFailure;
+    bool loadFailureShown = false;  // on the caller's thread only
 
     ~Engine() override
     {
@@ -262,6 +264,11 @@ bool FluidSynthMidiOut::waitUntilLoaded()
 
 void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data2)
 {
+    if (m_engine->loaded == -1 && !m_engine->loadFailureShown) {
+        m_engine->loadFailureShown = true;
+        if (m_engine->onLoadFailure)
+            m_engine->onLoadFailure();
+    }
     if (m_engine->loaded != 1 || !m_engine->prepareFor(status, data2))
         return;
     fluid_synth_t* s = m_engine->synth;
@@ -312,6 +319,11 @@ void FluidSynthMidiOut::setReopenFailureHandler(std::function<void()> handler)
 {
     m_engine->onReopenFailure = std::move(handler);
 }
+
+void FluidSynthMidiOut::setLoadFailureHandler(std::function<void()> handler)
+{
+    m_engine->onLoadFailure = std::move(handler);
+}
 std::string FluidSynthMidiOut::audioDriverName() const { return m_engine->driverName; }
 
 // No SoundFont, or no synthesizer library to play it, is the "no MIDI output
@@ -351,6 +363,9 @@ std::unique_ptr<MidiOut> MidiOutOpening::finish(Prompts& prompts)
     // The sound server went away while the output was released: the same
     // message as at start-up, once, then silence.
     r.out->setReopenFailureHandler([&prompts] { ReportMidiOpenFailure(prompts, MidiOpenError::NoMidiPort); });
+    // A SoundFont laid out well enough to be found that the synthesizer still
+    // refuses is no device to play on: the same message as none found, once.
+    r.out->setLoadFailureHandler([&prompts] { ReportMidiOpenFailure(prompts, MidiOpenError::NoDevice); });
     return std::move(r.out);
 }
 

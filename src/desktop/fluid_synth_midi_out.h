@@ -43,6 +43,9 @@ public:
     bool audioOpen() const;
     // Called on the caller's thread when re-opening fails; the output is silent from then on.
     void setReopenFailureHandler(std::function<void()> handler);
+    // Called once, on the caller's thread, at the first message after the
+    // SoundFont failed to load (in the background): the output stays silent.
+    void setLoadFailureHandler(std::function<void()> handler);
 
 private:
     struct Engine;

@@ -2,11 +2,11 @@
 #include "desktop/help_viewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -14,7 +14,20 @@ namespace {
 constexpr qint64 MaxDocumentBytes = 4 * 1024 * 1024;
 }  // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    const QString local = name.isLocalFile() ? name.toLocalFile() : name.scheme().isEmpty() ? name.path() : QString();
+    if (!local.isEmpty()) {
+        // A relative name is looked for in the document's folder, as the browser does.
+        const QStringList paths = searchPaths();
+        const QFileInfo file(QDir(paths.isEmpty() ? QString() : paths.front()).filePath(local));
+        if (!file.isFile() || file.size() > MaxDocumentBytes)
+            return {};
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setObjectName("helpViewer");
     setWindowTitle(QCoreApplication::translate("Desktop", "Pim, help me!"));

@@ -9,7 +9,8 @@
 
 void ClassHistoryFlow::save(const std::string& path, const std::string& contents)
 {
-    FileError error = m_files.save(path, Bytes(contents.begin(), contents.end()));
+    // The learner chose the path in the dialog: a link there is theirs to follow.
+    FileError error = m_files.save(path, Bytes(contents.begin(), contents.end()), Files::Links::Follow);
     if (error == FileError::None)
         return;
     std::string name = path.substr(path.find_last_of('/') + 1);

@@ -36,8 +36,10 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
             return AppendOutcome::NotWritten;
         return createFile(fileName, record);
     }
+    // One too large to read whole is damaged too: saving what was read would cut it short.
+    const bool cutShort = load.cutShort();
     HistoryFile file(std::move(load.bytes));
-    if (file.damaged())
+    if (cutShort || file.damaged())
         return replaceDamaged(fileName, record);
     file.append(record);
     return save(fileName, file.bytes()) ? AppendOutcome::Written : AppendOutcome::NotWritten;
@@ -46,7 +48,7 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
 // Over the bare name: a link planted there is replaced, never written through.
 bool History::save(const std::string& fileName, const Bytes& bytes)
 {
-    return m_files.save(fileName, bytes, Files::Links::Replace);
+    return m_files.save(fileName, bytes);
 }
 
 AppendOutcome History::replaceDamaged(const std::string& fileName, const HistoryRecord& record)
@@ -84,8 +86,9 @@ std::vector<HistoryRecord> History::readListing()
     }
     if (load.outcome == RecordLoad::Unreadable)
         return {};  // the file error is shown
+    const bool cutShort = load.cutShort();
     HistoryFile file(std::move(load.bytes));
-    if (file.damaged())
+    if (cutShort || file.damaged())
         show(WithName(HistoryText::DamagedListing, fileName));
     return file.listing();
 }

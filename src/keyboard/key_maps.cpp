@@ -161,10 +161,10 @@ void KeyMaps::loadCompanionPictureFont(const std::string& requestedPath)
         m_pictureFonts.loadPictureFontFile(*chosen);
 }
 
-bool KeyMaps::saveMapFile(const std::string& path, bool setPictureFontFlag)
+bool KeyMaps::saveMapFile(const std::string& path, bool setPictureFontFlag, Files::Links links)
 {
     StampKmpHeader(m_keyMap, setPictureFontFlag);
-    FileError error = m_files.save(path, SerializeKmp(m_keyMap));
+    FileError error = m_files.save(path, SerializeKmp(m_keyMap), links);
     if (error == FileError::None)
         return true;
     m_prompts.message(FileErrorMessage(error, MapLabelName("/" + path)), PromptIcon::Exclamation);

@@ -1,5 +1,7 @@
 // Keyboard layout map files: reading, writing, the map-name label and the map commands.
 #pragma once
+#include "records/files.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,8 +60,9 @@ public:
     // Reads a map, falling back on "us_eng.kmp" when the path does not open;
     // NotFound when neither opens, Damaged when the path opened but is cut short.
     MapLoad loadMapFile(const std::string& path);
-    // Writes the current map; false (with the file-error message) when it cannot be saved.
-    bool saveMapFile(const std::string& path, bool setPictureFontFlag);
+    // Writes the current map; false (with the file-error message) when it cannot
+    // be saved. Links::Follow only for a path the learner chose.
+    bool saveMapFile(const std::string& path, bool setPictureFontFlag, Files::Links links = Files::Links::Replace);
     void drawMapNameLabel(Canvas& dc, const std::string& path);
     [[nodiscard]] KeyMapCommandOutcome onCommand(int id);
     // Its part of the settings record: the default map (checked, and the current

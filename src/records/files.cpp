@@ -295,9 +295,14 @@ FileError Files::append(const std::string& path, const Bytes& data)
         return FileError::NotFound;
     const std::string found = ResolveIgnoringCase(path);
     struct stat st {};
-    if (::stat(found.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return FileError::NotAFile;
-    int fd = openFile(found, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (::lstat(found.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode) && ::unlink(found.c_str()) != 0)
+            return fromErrno(errno);
+        if (!S_ISLNK(st.st_mode) && !S_ISREG(st.st_mode))
+            return FileError::NotAFile;
+    }
+    // No following: a link that appeared since the check fails the open.
+    int fd = openFile(found, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return fromErrno(errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -48,21 +48,24 @@ public:
 
     // Replaces the file atomically: a temporary beside the real file, written,
     // synced, renamed over it, and the folder synced. The new file keeps the
-    // old one's permission bits; a symlink is followed and its target is
-    // replaced in the target's own folder, so the link stays. A failed save
-    // leaves the old file as it was and no temporary behind. The path is used
-    // as given (no case lookup): resolve fixed names first.
-    // Links::Replace renames over the name itself instead: a link planted
-    // there is replaced by the file, and nothing is written through it.
-    enum class Links { Follow, Replace };
+    // old one's permission bits. A failed save leaves the old file as it was
+    // and no temporary behind. The path is used as given (no case lookup):
+    // resolve fixed names first.
+    // Links::Replace, for every file the game names itself, renames over the
+    // name: a link planted there is replaced by the file, nothing is written
+    // through it and nothing is made outside the name's folder.
+    // Links::Follow, only for a path the learner chose in a file dialog,
+    // replaces a link's target in the target's own folder, so the link stays.
+    enum class Links { Replace, Follow };
     // Durability::Remakeable skips both syncs, for a copy that is made again
     // whenever it is found missing, empty or cut short (what a crash leaves).
     enum class Durability { Synced, Remakeable };
-    FileError save(const std::string& path, const Bytes& data, Links links = Links::Follow,
+    FileError save(const std::string& path, const Bytes& data, Links links = Links::Replace,
                    Durability durability = Durability::Synced);
 
     // Adds to the end of a regular file (found ignoring case), creating it when
     // missing; a log's way of writing, so nothing already in it is replaced.
+    // A link at the name is removed first: the log is never written through it.
     FileError append(const std::string& path, const Bytes& data);
 
     // Removes the temporaries of our own save pattern ("NAME.tmp-XXXXXX") in a

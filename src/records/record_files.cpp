@@ -15,7 +15,7 @@ LoadedRecord RecordFiles::load(const std::string& name, size_t maxBytes)
 {
     FileRead read = m_files.read(name, maxBytes);
     if (read.ok())
-        return {RecordLoad::Read, std::move(read.bytes)};
+        return {RecordLoad::Read, std::move(read.bytes), read.fileSize};
     if (read.missing())
         return {RecordLoad::Missing, {}};
     m_blocked.insert(name);
@@ -23,14 +23,14 @@ LoadedRecord RecordFiles::load(const std::string& name, size_t maxBytes)
     return {RecordLoad::Unreadable, {}};
 }
 
-bool RecordFiles::save(const std::string& name, const Bytes& data, Files::Links links)
+bool RecordFiles::save(const std::string& name, const Bytes& data)
 {
     if (isBlocked(name)) {
         if (m_refusalShown.insert(name).second)
             m_prompts.message(NotSavedOverMessage(name), PromptIcon::Exclamation);
         return false;
     }
-    FileError error = m_files.save(FindFileIgnoringCase(".", name), data, links);
+    FileError error = m_files.save(FindFileIgnoringCase(".", name), data, Files::Links::Replace);
     if (error == FileError::None)
         return true;
     m_prompts.message(FileErrorMessage(error, name), PromptIcon::Exclamation);

@@ -18,6 +18,10 @@ enum class RecordLoad {
 struct LoadedRecord {
     RecordLoad outcome = RecordLoad::Missing;
     Bytes bytes;
+    uint64_t fileSize = 0;  // the whole file's, which may be more than bytes holds
+
+    // Read, but only its first maxBytes: saving these back would cut the file short.
+    bool cutShort() const { return outcome == RecordLoad::Read && fileSize > bytes.size(); }
 };
 
 // One per game, for every record file it opens by a fixed name in the working
@@ -34,10 +38,10 @@ public:
     // file-error message naming the file and blocks saving over it.
     LoadedRecord load(const std::string& name, size_t maxBytes);
 
-    // Replaces the file atomically; true on success. A failure shows the
-    // file-error message. A blocked file is left alone: the first refused save
-    // says so once, later ones return false silently.
-    bool save(const std::string& name, const Bytes& data, Files::Links links = Files::Links::Follow);
+    // Replaces the file atomically, and a link at its name with it; true on
+    // success. A failure shows the file-error message. A blocked file is left
+    // alone: the first refused save says so once, later ones return false silently.
+    bool save(const std::string& name, const Bytes& data);
 
     bool isBlocked(const std::string& name) const { return m_blocked.count(name) != 0; }
 

@@ -18,16 +18,44 @@ std::vector<SoundFontFolder> StandardSoundFontFolders()
     };
 }
 
+namespace {
+uint32_t get32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24;
+}
+}  // namespace
+
 bool LooksLikeSoundFont(const std::string& path)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return false;
+    const uintmax_t fileSize = fs::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     std::array<char, 12> head{};
-    if (!in.read(head.data(), head.size()))
+    if (ec || !in.read(head.data(), head.size()))
         return false;
-    return std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "sfbk", 4) == 0;
+    if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "sfbk", 4) != 0)
+        return false;
+    // The sizes the file claims must fit the bytes it has: the synthesizer
+    // would otherwise reserve what a crafted header asks for.
+    const uint64_t end = 8 + uint64_t(get32(head.data() + 4));
+    if (end > fileSize)
+        return false;
+    bool presetData = false;
+    for (uint64_t at = 12; at < end;) {
+        std::array<char, 12> list{};
+        if (end - at < 12 || !in.seekg(std::streamoff(at)) || !in.read(list.data(), list.size()) ||
+            std::memcmp(list.data(), "LIST", 4) != 0)
+            return false;
+        const uint64_t size = get32(list.data() + 4);
+        if (size < 4 || size > end - at - 8)
+            return false;
+        presetData = presetData || std::memcmp(list.data() + 8, "pdta", 4) == 0;
+        at += 8 + size + (size & 1);
+    }
+    return presetData;
 }
 
 namespace {

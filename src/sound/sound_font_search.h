@@ -16,5 +16,6 @@ std::vector<SoundFontFolder> StandardSoundFontFolders();
 // The first candidate that is a readable file with a SoundFont header.
 std::optional<std::string> FindSoundFont(const std::vector<SoundFontFolder>& folders);
 
-// True when the file starts like a SoundFont ("RIFF", size, "sfbk").
+// True when the file is laid out like a SoundFont: "RIFF", a size the file
+// holds, "sfbk", then lists that fit in that size, one of them the preset data.
 bool LooksLikeSoundFont(const std::string& path);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
@@ -205,9 +206,14 @@ std::optional<SoundFontSubset> SoundFontSubset::make(const std::string& path, st
     auto readAt = [file](uint64_t offset, void* out, size_t count) {
         return fseeko(file, off_t(offset), SEEK_SET) == 0 && std::fread(out, 1, count, file) == count;
     };
+    // Every size the file claims is held against the bytes really there
+    // before anything is allocated for it.
+    struct stat st {};
+    const uint64_t fileSize = ::fstat(fileno(file), &st) == 0 ? uint64_t(st.st_size) : 0;
     std::optional<SoundFontSubset> result;
     uint8_t header[12];
-    if (readAt(0, header, 12) && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "sfbk", 4) == 0) {
+    if (readAt(0, header, 12) && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "sfbk", 4) == 0 &&
+        8 + uint64_t(get32(header + 4)) <= fileSize) {
         const uint64_t end = 8 + uint64_t(get32(header + 4));
         // The top-level lists, to the preset data; nothing may follow it.
         for (uint64_t at = 12; at + 12 <= end;) {

@@ -7,7 +7,8 @@
 
 HandNoteDialog::HandNoteDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Dialog"));
+    // Named for what it explains: the designer's default "Dialog" told the learner nothing.
+    setWindowTitle(tr("About the Hand Drawing"));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(tr("The hand-drawing only suggests which finger to use. The relative positions among "
                                "fingers are not suggested."),

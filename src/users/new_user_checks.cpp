@@ -26,7 +26,7 @@ NewUserChecks::Result NewUserChecks::nameLeft(const std::string& name, const Use
         m_nameTaken = true;
         return {Done::Disable, UserText::NameHasControl};
     }
-    if (list && list->hasNameIgnoringCase(name)) {
+    if (IsReservedUserName(name) || (list && list->hasNameIgnoringCase(name))) {
         m_nameTaken = true;
         return {Done::Disable, UserText::NameUsed};
     }
@@ -40,7 +40,8 @@ NewUserChecks::Result NewUserChecks::fileNameChanged(const std::string& stem, co
         m_fileTaken = true;
         return {Done::Disable, TooLongMessage(MaxFileStemLength)};
     }
-    if (list && !stem.empty() && list->hasFileNameIgnoringCase(stem + RecordFileExtension)) {
+    const std::string fileName = stem + RecordFileExtension;
+    if (!stem.empty() && (IsReservedFileName(fileName) || (list && list->hasFileNameIgnoringCase(fileName)))) {
         m_fileTaken = true;
         return {Done::Disable, UserText::FileNameUsed};
     }

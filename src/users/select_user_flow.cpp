@@ -3,6 +3,7 @@
 
 #include "platform/prompts.h"
 #include "users/new_user_flow.h"
+#include "users/password_throttle.h"
 #include "users/passwords.h"
 #include "records/plain_names.h"
 #include "users/user_messages.h"
@@ -15,8 +16,9 @@ NameBox::Edit ReportNameEdit(const NameBox& box, const std::string& text, bool t
     return edit;
 }
 
-SelectUserFlow::SelectUserFlow(UserRecord& currentUser, UserListStore& store, Prompts& prompts, UserDialogs& dialogs)
-    : m_currentUser(currentUser), m_store(store), m_prompts(prompts), m_dialogs(dialogs)
+SelectUserFlow::SelectUserFlow(UserRecord& currentUser, UserListStore& store, Prompts& prompts, UserDialogs& dialogs,
+                               PasswordThrottle& throttle)
+    : m_currentUser(currentUser), m_store(store), m_prompts(prompts), m_dialogs(dialogs), m_throttle(throttle)
 {
 }
 
@@ -73,11 +75,14 @@ SelectUserSession::Answer SelectUserFlow::ok(const std::string& name, const Type
     uint32_t slot = list.findExact(name);
     if (slot == 0)
         return Answer::Close;
+    m_throttle.waitBeforeCheck();
     PasswordCheck check = CheckPassword(list.slot(slot), password.text());
     if (check == PasswordCheck::Wrong) {
+        m_throttle.wrong();
         m_prompts.message(UserText::WrongPassword, PromptIcon::Exclamation);
         return Answer::WrongPassword;
     }
+    m_throttle.right();
     if (check == PasswordCheck::RightButUnhashed)
         upgradeToHash(list, slot, password.text());
     m_currentUser = list.slot(slot);

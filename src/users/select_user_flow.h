@@ -5,11 +5,13 @@
 #include "users/user_list_store.h"
 #include "users/user_record.h"
 
+class PasswordThrottle;
 class Prompts;
 
 class SelectUserFlow : public SelectUserSession {
 public:
-    SelectUserFlow(UserRecord& currentUser, UserListStore& store, Prompts& prompts, UserDialogs& dialogs);
+    SelectUserFlow(UserRecord& currentUser, UserListStore& store, Prompts& prompts, UserDialogs& dialogs,
+                   PasswordThrottle& throttle);
     // Reads the list for the name box; a missing list is made with the default user.
     void open();
 
@@ -28,6 +30,7 @@ private:
     UserListStore& m_store;
     Prompts& m_prompts;
     UserDialogs& m_dialogs;
+    PasswordThrottle& m_throttle;
     NameBox m_nameBox{{}};
 };
 

@@ -33,6 +33,11 @@ std::optional<UserList> UserList::parse(Bytes data)
     // The header's count is believed only as far as the file holds slots; its
     // next slot is not believed at all: a new user always follows the last one.
     list.m_count = std::min(in.u32(CountOffset), list.slotsPresent());
+    // Fields that run past their width or names with control characters are
+    // no list this program wrote: the file is damaged, not a list of odd names.
+    for (uint32_t k = 1; k <= list.m_count; ++k)
+        if (!HasTextFields(list.slot(k)))
+            return std::nullopt;
     return list;
 }
 
@@ -51,8 +56,8 @@ std::vector<std::string> UserList::names() const
 {
     std::vector<std::string> out;
     for (uint32_t k = 1; k <= m_count; ++k)
-        if (std::string name = slot(k).nameText(); !name.empty())
-            out.push_back(name);
+        if (UserRecord r = slot(k); !r.empty() && !ClaimsTheDefaultUsersPlace(r))
+            out.push_back(r.nameText());
     return out;
 }
 
@@ -60,7 +65,7 @@ uint32_t UserList::findExact(const std::string& name) const
 {
     for (uint32_t k = 1; k <= m_count; ++k) {
         UserRecord r = slot(k);
-        if (!r.empty() && r.nameText() == name)
+        if (!r.empty() && r.nameText() == name && !ClaimsTheDefaultUsersPlace(r))
             return k;
     }
     return 0;

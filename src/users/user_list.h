@@ -24,13 +24,17 @@ public:
 
     // A new list of 200 empty slots holding one user in slot 1.
     static UserList create(const UserRecord& first);
-    // A file read whole; nullopt when it is shorter than its header.
+    // A file read whole; nullopt when it is damaged: shorter than its header,
+    // or a user's fields not text (see HasTextFields).
     static std::optional<UserList> parse(Bytes data);
 
     // The users in slots 1 to count, the count clamped to the slots present.
     uint32_t count() const { return m_count; }
     UserRecord slot(uint32_t slot) const;  // 1-based, slot <= count
-    std::vector<std::string> names() const;  // non-empty names in slot order
+    // Non-empty names in slot order. A record that claims the default user's
+    // name or file without being it is left out here and in findExact (its
+    // bytes stay in the file): no one logs in through it.
+    std::vector<std::string> names() const;
 
     // The first slot whose name equals name exactly (1-based), or 0.
     uint32_t findExact(const std::string& name) const;

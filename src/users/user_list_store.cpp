@@ -14,7 +14,7 @@ UserListStore::Read UserListStore::read(Damaged damaged)
     if (load.outcome == RecordLoad::Unreadable)
         return {Status::Failed, std::nullopt};
     if (load.bytes.size() > MaxRecordFileBytes) {
-        m_prompts.message(FileErrorMessage(FileError::Other, UserListFileName), PromptIcon::Exclamation);
+        m_prompts.message(UserText::ListTooLarge, PromptIcon::Exclamation);
         return {Status::Failed, std::nullopt};
     }
     std::optional<UserList> list = UserList::parse(std::move(load.bytes));
@@ -22,11 +22,13 @@ UserListStore::Read UserListStore::read(Damaged damaged)
         return {Status::Loaded, std::move(list)};
     if (damaged == Damaged::TreatAsMissing)
         return {Status::Missing, std::nullopt};
+    // Asked first, as for a damaged history: No leaves the file as it is.
+    if (!m_prompts.askYesNo(UserText::ListDamaged, PromptIcon::Question))
+        return {Status::Failed, std::nullopt};
     if (!KeepDamagedFile(UserListFileName)) {
         m_prompts.message(UserText::ListDamagedNotKept, PromptIcon::Exclamation);
         return {Status::Failed, std::nullopt};
     }
-    m_prompts.message(UserText::ListDamaged, PromptIcon::Exclamation);
     return {Status::Missing, std::nullopt, true};
 }
 
@@ -40,5 +42,5 @@ std::optional<UserList> UserListStore::peek()
 
 bool UserListStore::save(const UserList& list)
 {
-    return m_recordFiles.save(UserListFileName, list.bytes(), Files::Links::Replace);
+    return m_recordFiles.save(UserListFileName, list.bytes());
 }

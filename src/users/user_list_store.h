@@ -23,8 +23,9 @@ public:
     };
     enum class Damaged { KeepAside, TreatAsMissing };
     // Any failure but a missing file shows the file error, and the file is
-    // then never saved over. A file shorter than its header is moved aside as
-    // USERS.REC.bad (with a message) before the caller makes a new list, or
+    // then never saved over; one over 16 MiB is said to be too large. A
+    // damaged file (see UserList::parse) is moved aside as USERS.REC.bad when
+    // the learner agrees, before the caller makes a new list (No: Failed), or
     // counts as missing.
     Read read(Damaged damaged);
     // For the checks while typing: no message, no file moved; nullopt when unreadable.

@@ -17,7 +17,9 @@ inline constexpr char NotPlainFileName[] =
     "not beginning with a dot.");
 inline constexpr char NameHasControl[] = QT_TRANSLATE_NOOP("Users", "A user name can not hold control characters. Please enter another one.");
 inline constexpr char ListDamaged[] =
-    QT_TRANSLATE_NOOP("Users", "The file USERS.REC is damaged. It is kept as USERS.REC.bad and a new USERS.REC will be created.");
+    QT_TRANSLATE_NOOP("Users", "The file USERS.REC is damaged. Do you want to keep it as USERS.REC.bad and start a new list of users?");
+inline constexpr char ListTooLarge[] =
+    QT_TRANSLATE_NOOP("Users", "The file USERS.REC is too large to be a list of users (over 16 MiB). It is left as it is.");
 inline constexpr char ListDamagedNotKept[] =
     QT_TRANSLATE_NOOP("Users", "The file USERS.REC is damaged and could not be kept as USERS.REC.bad. It is left as it is.");
 inline constexpr char RecordFileNotPlain[] =

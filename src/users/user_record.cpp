@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 // The text of a fixed-width field up to its terminator; the last byte always ends it.
@@ -22,6 +23,35 @@ void setField(std::array<Char, N>& field, const std::string& text)
     std::memcpy(field.data(), text.data(), std::min(text.size(), N - 1));
 }
 }  // namespace
+
+bool IsReservedUserName(const std::string& name) { return ::strcasecmp(name.c_str(), DefaultUserName) == 0; }
+bool IsReservedFileName(const std::string& fileName) { return ::strcasecmp(fileName.c_str(), DefaultUserFileName) == 0; }
+
+bool ClaimsTheDefaultUsersPlace(const UserRecord& record)
+{
+    const bool noPassword = record.hashText().empty() &&
+                            std::all_of(record.password.begin(), record.password.end(), [](char c) { return c == 0; });
+    const bool isDefault = record.nameText() == DefaultUserName && IsReservedFileName(record.fileNameText()) && noPassword;
+    return !isDefault && (IsReservedUserName(record.nameText()) || IsReservedFileName(record.fileNameText()));
+}
+
+namespace {
+template <size_t N, typename Char>
+bool terminated(const std::array<Char, N>& field)
+{
+    return std::find(field.begin(), field.end(), Char(0)) != field.end();
+}
+bool printable(const std::string& text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; });
+}
+}  // namespace
+
+bool HasTextFields(const UserRecord& record)
+{
+    return terminated(record.name) && terminated(record.password) && terminated(record.fileName) &&
+           printable(record.nameText()) && printable(record.fileNameText());
+}
 
 std::string UserRecord::nameText() const { return fieldText(name); }
 std::string UserRecord::fileNameText() const { return fieldText(fileName); }

@@ -39,3 +39,15 @@ struct UserRecord {
 UserRecord DefaultUser();
 inline constexpr char DefaultUserName[] = "Pim_wick";
 inline constexpr char DefaultUserFileName[] = "Pim_wick.usr";
+
+// The default user's name and file, in any letter case, are its own: Cancel at
+// start makes it current with its file, so no other learner may hold either.
+bool IsReservedUserName(const std::string& name);
+bool IsReservedFileName(const std::string& fileName);
+// A record that holds the reserved name or file without being the default user
+// (that name and file, no password).
+bool ClaimsTheDefaultUsersPlace(const UserRecord& record);
+
+// Each of a record's text fields ends within its width and the name and file
+// name hold no control character: what every list this program wrote has.
+bool HasTextFields(const UserRecord& record);

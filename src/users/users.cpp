@@ -41,7 +41,7 @@ void Users::onCommand(int id)
 void Users::selectUser(bool atStartUp)
 {
     UserListStore store(m_recordFiles, m_files, m_prompts);
-    SelectUserFlow flow(currentUser, store, m_prompts, m_dialogs);
+    SelectUserFlow flow(currentUser, store, m_prompts, m_dialogs, m_throttle);
     flow.open();
     m_dialogs.selectUser(flow, atStartUp);
     keepNewLearners(store);

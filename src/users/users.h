@@ -1,11 +1,13 @@
 // The user list: the current user, and the Select, Add and Delete commands.
 #pragma once
+#include "users/password_throttle.h"
 #include "users/user_record.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
+class Clock;
 class Files;
 class Prompts;
 class RecordFiles;
@@ -16,8 +18,8 @@ enum class UsersOutcome { Continue, EndProgram };
 
 class Users {
 public:
-    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files)
-        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files) {}
+    Users(Prompts& prompts, UserDialogs& dialogs, RecordFiles& recordFiles, Files& files, Clock& clock)
+        : m_prompts(prompts), m_dialogs(dialogs), m_recordFiles(recordFiles), m_files(files), m_throttle(clock) {}
     // Before the main window: "Select User" without an owner. EndProgram when
     // passwords cannot be checked at all.
     UsersOutcome selectUserAtStartup();
@@ -41,6 +43,7 @@ private:
     UserDialogs& m_dialogs;
     RecordFiles& m_recordFiles;
     Files& m_files;
+    PasswordThrottle m_throttle;  // across every Select User of the run
     bool m_libraryStarted = false;
     std::vector<std::string> m_newLearnerFiles;
 };

@@ -3,6 +3,8 @@
 #include "records/byte_io.h"
 #include "records/files.h"
 
+#include "doubles/work_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,14 +47,14 @@ TEST(ByteIo, FieldsAreLittleEndianAndShortReadsGiveZero)
 
 TEST(ByteIo, AtomicSaveReplacesTheFileAndAFailedSaveLeavesItAlone)
 {
-    auto dir = std::filesystem::temp_directory_path() / "pimwick-byteio";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of its own: a fixed name in /tmp was shared with every other
+    // run of the suite on the machine, and one removed it under the other.
+    ScopedWorkDirectory work;
+    const std::filesystem::path dir = work.path();
     std::string path = (dir / "A.REC").string();
     Files files;
     ASSERT_EQ(files.save(path, Bytes{1, 2, 3}), FileError::None);
     EXPECT_EQ(files.read(path).bytes, (Bytes{1, 2, 3}));
     EXPECT_EQ(files.save((dir / "missing" / "A.REC").string(), Bytes{9}), FileError::NotFound);
     EXPECT_EQ(FindFileIgnoringCase(dir.string(), "a.rec"), "A.REC");
-    std::filesystem::remove_all(dir);
 }

@@ -3,11 +3,17 @@
 #include "app/data_folder.h"
 #include "doubles/fake_platform.h"
 #include "doubles/work_directory.h"
+#include "records/folder_lock.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -201,4 +207,72 @@ TEST(DataFolder, EnteringItRemovesTemporariesOfEarlierRunsOnly)
     EXPECT_TRUE(fs::exists("PIMWICK.REC.tmp-new123"));  // another run's save in progress
     EXPECT_TRUE(fs::exists("notes.tmp-abc"));           // not our pattern
     EXPECT_TRUE(fs::exists("PIMWICK.REC"));
+}
+
+namespace {
+// Every entry under a folder with its contents and time, to see that nothing changed.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        out[e.path().string()] = {e.is_regular_file() ? contents(e.path()) : "", fs::last_write_time(e.path())};
+    return out;
+}
+}  // namespace
+
+// A second start on a folder a running game holds says so and ends: no copy
+// repaired, no temporary removed, the working folder not entered.
+TEST(DataFolder, ASecondStartOnAFolderInUseSaysSoAndTouchesNothing)
+{
+    ScopedWorkDirectory dir;
+    fs::create_directories("share");
+    fs::create_directories("data");
+    std::ofstream("share/us_eng.kmp") << "installed map";
+    std::ofstream("data/us_eng.kmp");  // empty: a start would repair it
+    std::ofstream("data/PIMWICK.REC.tmp-a1B2c3") << "the first game's save in progress";
+    fs::last_write_time("data/PIMWICK.REC.tmp-a1B2c3", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string folder = (dir.path() / "data").string();
+    std::optional<FolderLock> first;
+    ASSERT_EQ(first.emplace().take(folder), FolderLock::State::Held);
+    const auto before = snapshot("data");
+
+    FaultyFiles files;
+    FolderLock second;
+    DataFolderReport report = PrepareDataFolder(folder, {"share"}, files, &second);
+    EXPECT_TRUE(report.inUse);
+    EXPECT_EQ(second.state(), FolderLock::State::HeldElsewhere);
+    FakePrompts prompts;
+    EXPECT_FALSE(EnterPreparedDataFolder(folder, report, files, prompts, std::chrono::system_clock::now()));
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{FolderInUseMessage(folder)});
+    EXPECT_EQ(FolderInUseMessage(folder).rfind("Pimwick is already running with the data folder " + folder, 0), 0u);
+    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(snapshot("data"), before);
+
+    // Once the first game ends, a start takes the folder and repairs the copy.
+    first.reset();
+    FolderLock third;
+    EXPECT_FALSE(PrepareDataFolder(folder, {"share"}, files, &third).inUse);
+    EXPECT_EQ(third.state(), FolderLock::State::Held);
+    EXPECT_EQ(contents("data/us_eng.kmp"), "installed map");
+}
+
+// A game killed while it held the folder leaves no lock to take over by hand.
+TEST(DataFolder, AGameThatWasKilledLeavesTheFolderFree)
+{
+    ScopedWorkDirectory dir;
+    const std::string folder = dir.path().string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FolderLock held;
+        if (held.take(folder) != FolderLock::State::Held)
+            ::_exit(1);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child held the lock when it was killed";
+    FolderLock next;
+    EXPECT_EQ(next.take(folder), FolderLock::State::Held);
+    EXPECT_TRUE(fs::is_empty(folder)) << "the lock is no file";
 }

@@ -6,7 +6,9 @@
 #     from showing within 10 s (or 3 s more than an ordinary start when the
 #     machine is loaded);
 #  3. a data folder that cannot be made is shown in a message box, and the
-#     program ends with a non-zero status.
+#     program ends with a non-zero status;
+#  4. a second start on the folder a running game uses says so in a message
+#     box and ends with a non-zero status, writing nothing in the folder.
 # Root reads a mode-000 file, so as root the program runs as "nobody" for 1.
 set -euo pipefail
 program=${1:?usage: files.sh PATH-TO-PIMWICK}
@@ -124,4 +126,25 @@ wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" != 0 ] || fail "exit status 0 after the data folder message"
 echo "3: data folder message, then exit status $status"
+
+# --- 4. Two starts on one data folder -------------------------------------
+export XDG_DATA_HOME="$tmp/data4"
+folder="$XDG_DATA_HOME/pimwick"
+start_program
+first_pid=$app_pid
+folder_state() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
+before=$(folder_state)
+"$real_program" >"$tmp/log2" 2>&1 &
+app_pid=$!
+answer_box 20 second-start
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the second start went on after its message"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" != 0 ] || fail "exit status 0 for the second start"
+[ "$(folder_state)" = "$before" ] || fail "the second start changed the data folder"
+kill -0 "$first_pid" 2>/dev/null || fail "the first game ended"
+app_pid=$first_pid
+quit_program
+echo "4: the second start said so and ended with status $status; the folder is as it was"
 echo "PASS after $SECONDS s"

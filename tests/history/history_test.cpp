@@ -254,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"AnotherCapacity", [] { return Patched(FileOfRecords(3), 0, 100); }, 3},
         Damaged{"NextSlotZero", [] { return Patched(FileOfRecords(3), 4, 0); }, 3},
         Damaged{"NextSlotPastTheEnd", [] { return Patched(FileOfRecords(3), 4, 201); }, 3},
-        Damaged{"CountPastCapacity", [] { return Patched(FileOfRecords(3), 8, 0xFFFFFFFF); }, 3}),
+        Damaged{"CountPastCapacity", [] { return Patched(FileOfRecords(3), 8, 0xFFFFFFFF); }, 3},
+        // Too large to be read whole: saving the part read would cut it short.
+        Damaged{"Over16MiB", [] { Bytes b = FileOfRecords(3); b.resize(16 * 1024 * 1024 + 1, 0x42); return b; }, 3}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HistoryGame, AFileThatCannotBeReadIsLeftAlone)

@@ -118,7 +118,7 @@ TEST(AtomicSave, KeepsPermissionBitsAndNewFilesFollowTheUmask)
     EXPECT_EQ(modeOf("NEW.REC"), 0640u);
 }
 
-TEST(AtomicSave, ASymlinkIsFollowedAndItsTargetReplacedInItsOwnFolder)
+TEST(AtomicSave, ALinkTheLearnerChoseIsFollowedAndItsTargetReplacedInItsOwnFolder)
 {
     ScopedWorkDirectory dir;
     fs::create_directories("store/deep");
@@ -130,7 +130,7 @@ TEST(AtomicSave, ASymlinkIsFollowedAndItsTargetReplacedInItsOwnFolder)
     std::string renamedFrom, renamedTo;
     files.beforeRename = [&](const std::string& from, const std::string& to) { renamedFrom = from, renamedTo = to; };
 
-    ASSERT_EQ(files.save("A.REC", NewBytes), FileError::None);
+    ASSERT_EQ(files.save("A.REC", NewBytes, Files::Links::Follow), FileError::None);
     EXPECT_EQ(renamedTo, "store/deep/real.rec");
     EXPECT_EQ(fs::path(renamedFrom).parent_path(), "store/deep");
     EXPECT_TRUE(fs::is_symlink("A.REC"));
@@ -143,7 +143,7 @@ TEST(AtomicSave, ASymlinkIsFollowedAndItsTargetReplacedInItsOwnFolder)
 
     // A link to a file not made yet creates the target.
     fs::create_symlink("store/later.rec", "B.REC");
-    ASSERT_EQ(files.save("B.REC", OldBytes), FileError::None);
+    ASSERT_EQ(files.save("B.REC", OldBytes, Files::Links::Follow), FileError::None);
     EXPECT_TRUE(fs::is_symlink("B.REC"));
     EXPECT_EQ(ScopedWorkDirectory::read("store/later.rec"), OldBytes);
 }
@@ -200,7 +200,7 @@ TEST(AtomicSave, SyncsTheFileAndItsFolderUnlessTheCopyCanBeMadeAgain)
     FaultyFiles files;
     ASSERT_EQ(files.save("A.REC", NewBytes), FileError::None);
     EXPECT_EQ(files.syncs, 2) << "the file, then the folder after the rename";
-    ASSERT_EQ(files.save("B.KMP", NewBytes, Files::Links::Follow, Files::Durability::Remakeable), FileError::None);
+    ASSERT_EQ(files.save("B.KMP", NewBytes, Files::Links::Replace, Files::Durability::Remakeable), FileError::None);
     EXPECT_EQ(files.syncs, 2);
     EXPECT_EQ(ScopedWorkDirectory::read("B.KMP"), NewBytes);
 }

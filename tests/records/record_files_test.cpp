@@ -31,7 +31,7 @@ void makeSocket(const char* path)
     ::close(fd);  // the socket file stays
 }
 
-enum class OnDisk { NewContent, OldContent, Folder, Fifo, Socket, LinkToNewTarget, Loop };
+enum class OnDisk { NewContent, OldContent, Folder, Fifo, Socket, LinkReplaced, Loop };
 
 struct Case {
     const char* what;
@@ -52,10 +52,10 @@ void expectOnDisk(OnDisk after)
     case OnDisk::Folder: EXPECT_TRUE(S_ISDIR(st.st_mode)); break;
     case OnDisk::Fifo: EXPECT_TRUE(S_ISFIFO(st.st_mode)); break;
     case OnDisk::Socket: EXPECT_TRUE(S_ISSOCK(st.st_mode)); break;
-    case OnDisk::LinkToNewTarget:
-        EXPECT_TRUE(S_ISLNK(st.st_mode));
-        EXPECT_EQ(fs::read_symlink(Name), "real/settings.bin");
-        EXPECT_EQ(ScopedWorkDirectory::read("real/settings.bin"), NewBytes);
+    case OnDisk::LinkReplaced:  // by the new file; the file it named stays as it was
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(ScopedWorkDirectory::read(Name), NewBytes);
+        EXPECT_EQ(ScopedWorkDirectory::read("real/settings.bin"), OldBytes);
         break;
     case OnDisk::Loop: EXPECT_TRUE(S_ISLNK(st.st_mode)); break;
     }
@@ -87,7 +87,7 @@ TEST(RecordFiles, OnlyAMissingFileIsEverSavedOver)
              ScopedWorkDirectory::write("real/settings.bin", OldBytes);
              fs::create_symlink("real/settings.bin", Name);
          },
-         RecordLoad::Read, "", true, OnDisk::LinkToNewTarget},
+         RecordLoad::Read, "", true, OnDisk::LinkReplaced},
         {"a symlink loop",
          [](FaultyFiles&) {
              fs::create_symlink("other", Name);

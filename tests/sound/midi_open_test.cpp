@@ -56,7 +56,8 @@ protected:
     void TearDown() override { fs::remove_all(root); }
     void soundFont(const std::string& rel)
     {
-        std::ofstream(root / rel, std::ios::binary) << std::string("RIFF\x10\0\0\0sfbkLIST", 16);
+        // The smallest layout taken for one: an empty preset-data list.
+        std::ofstream(root / rel, std::ios::binary) << std::string("RIFF\x10\0\0\0sfbkLIST\x04\0\0\0pdta", 24);
     }
     void junk(const std::string& rel) { std::ofstream(root / rel, std::ios::binary) << "not a sound font"; }
     std::string found() { return FindSoundFont(folders).value_or(""); }

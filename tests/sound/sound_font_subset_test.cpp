@@ -1,14 +1,41 @@
 // Cutting a SoundFont down to the presets played: what is kept, how it is
 // renumbered, the file read back through the cut, and the files left whole.
+#include "sound/sound_font_search.h"
 #include "sound/sound_font_subset.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+// Every allocation through new is counted while a crafted file is read, so a
+// test sees what a claimed size would have cost without reserving it.
+namespace {
+struct AllocationCount {
+    bool on = false;
+    size_t largest = 0, total = 0;
+};
+AllocationCount allocations;
+}  // namespace
+
+void* operator new(size_t size)
+{
+    if (allocations.on) {
+        allocations.largest = std::max(allocations.largest, size);
+        allocations.total += size;
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -268,4 +295,66 @@ TEST(SoundFontSubset, FilesLaidOutOtherwiseAreLeftWhole)
     EXPECT_FALSE(SoundFontSubset::make("/nonexistent/pimwick.sf2", Piano));
     std::filesystem::remove(notLast);
     std::filesystem::remove(other);
+}
+
+namespace {
+void put32At(Bytes& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+}  // namespace
+
+// Sizes a file claims beyond its bytes, zero sizes and huge record counts: the
+// file is neither cut nor taken for a SoundFont, and reading it never asks for
+// more memory than the file holds (the allocation would be 4 GB otherwise).
+TEST(SoundFontSubset, ClaimedSizesAreHeldAgainstTheBytesThere)
+{
+    const Fixture f;
+    const Bytes good = f.file();
+    const size_t pdtaAt = good.size() - (f.body().size() + 12);
+    struct Case {
+        const char* what;
+        size_t at;       // where a size is overwritten
+        uint32_t value;  // with this claim
+        bool stillASoundFont;  // the lists fit; only the preset data's own records lie
+    };
+    const Case cases[] = {
+        {"the file claims 4 GB", 4, 0xFFFFFFF0u, false},
+        {"the file claims nothing", 4, 0, false},
+        {"the preset data claims 4 GB", pdtaAt + 4, 0xFFFFFFF0u, false},
+        {"the preset data claims nothing", pdtaAt + 4, 0, false},
+        {"the preset data claims past the end", pdtaAt + 4, uint32_t(good.size()), false},
+        {"the first list claims 4 GB", 16, 0xFFFFFFF0u, false},
+        {"a huge count of preset headers", pdtaAt + 16, 38u * 100000000u, true},
+        {"a huge count of sample headers", good.size() - f.shdr.size() - 4, 46u * 90000000u, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes crafted = good;
+        put32At(crafted, c.at, c.value);
+        std::string path = writeFile(crafted, "pimwick_subset_crafted.sf2");
+        EXPECT_EQ(LooksLikeSoundFont(path), c.stillASoundFont);
+        allocations = {true, 0, 0};
+        std::optional<SoundFontSubset> subset = SoundFontSubset::make(path, Piano);
+        allocations.on = false;
+        EXPECT_FALSE(subset);
+        EXPECT_LE(allocations.largest, crafted.size());
+        EXPECT_LE(allocations.total, 16 * crafted.size());
+        std::filesystem::remove(path);
+    }
+    // A file cut short of the size it claims.
+    Bytes cut(good.begin(), good.begin() + 360);
+    std::string path = writeFile(cut, "pimwick_subset_cut.sf2");
+    EXPECT_FALSE(LooksLikeSoundFont(path));
+    allocations = {true, 0, 0};
+    EXPECT_FALSE(SoundFontSubset::make(path, Piano));
+    allocations.on = false;
+    EXPECT_LE(allocations.largest, cut.size());
+    std::filesystem::remove(path);
+    // The untouched file is both.
+    path = writeFile(good, "pimwick_subset_good.sf2");
+    EXPECT_TRUE(LooksLikeSoundFont(path));
+    EXPECT_TRUE(SoundFontSubset::make(path, Piano));
+    std::filesystem::remove(path);
 }

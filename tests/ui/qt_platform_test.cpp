@@ -8,6 +8,7 @@
 #include "desktop/qt_menus.h"
 #include "desktop/qt_prompts.h"
 #include "desktop/qt_timers.h"
+#include "doubles/work_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace {
 class QtMenusTest : public ::testing::Test {
@@ -276,4 +279,24 @@ TEST(HelpViewerTest, ShowsTheHelpDocumentOrSaysItIsMissing)
     EXPECT_TRUE(viewer.browser()->toPlainText().contains("Where your files are kept"));
     viewer.showDocument("no-such-file.hlp");
     EXPECT_TRUE(viewer.browser()->toPlainText().contains("was not found"));
+}
+
+// Pictures come only from regular files: a device or a pipe is never read,
+// where reading /dev/zero would never end.
+TEST(HelpViewerTest, PicturesComeOnlyFromRegularFiles)
+{
+    ScopedWorkDirectory dir;
+    ::mkfifo("pipe.png", 0600);
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save("beside.png");
+    HelpViewer viewer;
+    viewer.showDocument((dir.path() / "page.hlp").c_str());  // missing: only the browser is wanted
+    HelpBrowser& browser = *static_cast<HelpBrowser*>(viewer.browser());
+    browser.setSearchPaths({QString::fromStdString(dir.path().string())});
+    for (const char* name : {"/dev/zero", "pipe.png", "file:///dev/zero", "no-such.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    }
+    EXPECT_TRUE(browser.loadResource(QTextDocument::ImageResource, QUrl("beside.png")).isValid());
 }

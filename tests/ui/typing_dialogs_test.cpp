@@ -153,7 +153,7 @@ TEST(TypingDialogs, CarryTheirTitlesAndTexts)
 TEST(HandNoteDialog, ExplainsTheDrawingAndClosesWithISee)
 {
     HandNoteDialog dialog(nullptr);
-    EXPECT_EQ(dialog.windowTitle(), "Dialog");
+    EXPECT_EQ(dialog.windowTitle(), "About the Hand Drawing");
     auto* label = dialog.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->text().startsWith("The hand-drawing only suggests which finger to use."));
@@ -175,7 +175,7 @@ TEST(QtDialogSet, OpensEachTypingDialogThroughItsInterface)
     const Case cases[] = {
         {"User Defined Keyset", [](DialogSet& s) { return !s.get<UserKeySetPort>().ask(nullptr).has_value(); }},
         {"User Defined Speed", [](DialogSet& s) { return !s.get<UserSpeedPort>().ask().has_value(); }},
-        {"Dialog", [](DialogSet& s) { s.get<HandNotePort>().show(); return true; }},
+        {"About the Hand Drawing", [](DialogSet& s) { s.get<HandNotePort>().show(); return true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

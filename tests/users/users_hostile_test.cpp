@@ -50,33 +50,93 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileList{"HeaderOnly", [] { return WithHeader(Bytes(TwoUsers.begin(), TwoUsers.begin() + 66), 3, 2); }, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(UsersGame, UnterminatedStringsAreBoundedByTheirFields)
+// What no list this program wrote holds: a field without its terminator, a
+// name or file name with a control character, random bytes of a list's size.
+struct DamagedList {
+    const char* what;
+    std::function<Bytes()> file;
+};
+const DamagedList DamagedLists[] = {
+    {"shorter than its header", [] { return Bytes(10, 0x77); }},
+    {"a name without its terminator",
+     [] {
+         Bytes b = TwoUsers;
+         std::fill_n(b.begin() + long(UserList::SlotOffset(2)), 41, uint8_t('A'));
+         return b;
+     }},
+    {"a file name without its terminator",
+     [] {
+         Bytes b = TwoUsers;
+         std::fill_n(b.begin() + long(UserList::SlotOffset(2) + UserRecord::FileNameOffset), 13, uint8_t('a'));
+         return b;
+     }},
+    {"a control character in a name",
+     [] {
+         Bytes b = TwoUsers;
+         b[UserList::SlotOffset(2) + 1] = 0x07;
+         return b;
+     }},
+    {"random bytes",
+     [] {
+         Bytes b(UserList::NewFileSize);
+         uint32_t x = 12345;
+         for (uint8_t& byte : b)
+             byte = uint8_t((x = x * 1103515245u + 12345u) >> 24);
+         return b;
+     }},
+};
+
+TEST_F(UsersGame, ADamagedListIsKeptAsBadWhenTheLearnerAgrees)
 {
-    Bytes file = TwoUsers;
-    std::fill_n(file.begin() + long(UserList::SlotOffset(2)), 63, uint8_t('A'));
-    PlantFile("USERS.REC", file);
-    dialogs.selectSteps.push_back(dialogs.cancel());
-    game.onCommand(Cmd::SelectUser);
-    EXPECT_EQ(dialogs.selectOpenings[0].names, (std::vector<std::string>{std::string(40, 'A'), "Pim_wick"}));
-    EXPECT_EQ(SlotOf(file, 2).fileNameText(), std::string(12, 'A'));
+    for (const DamagedList& d : DamagedLists) {
+        SCOPED_TRACE(d.what);
+        ScopedWorkDirectory folder;
+        FakePlatform platform;
+        Game fresh{platform.platform};
+        const Bytes damaged = d.file();
+        PlantFile("USERS.REC", damaged);
+        platform.prompts.answers = {true};
+        platform.dialogSet.users.selectSteps.push_back(platform.dialogSet.users.ok("Pim_wick", ""));
+        fresh.startUp();
+        EXPECT_EQ(platform.prompts.questions, std::vector<std::string>{UserText::ListDamaged});
+        EXPECT_TRUE(platform.prompts.messages.empty());
+        EXPECT_EQ(FileBytes("USERS.REC.bad"), damaged);
+        EXPECT_EQ(FileBytes("USERS.REC"), ListOf({DefaultUser()}));
+        EXPECT_EQ(fresh.users().currentUser.nameText(), "Pim_wick");
+    }
 }
 
-TEST_F(UsersGame, AListShorterThanItsHeaderIsKeptAsBadBeforeANewOne)
+TEST_F(UsersGame, ADamagedListTheLearnerKeepsIsLeftAsItIs)
 {
-    const Bytes damaged(10, 0x77);
+    const Bytes damaged = DamagedLists[4].file();
     PlantFile("USERS.REC", damaged);
-    dialogs.selectSteps.push_back(dialogs.ok("Pim_wick", ""));
+    fp.prompts.answers = {false};
     game.startUp();
-    EXPECT_EQ(messages, std::vector<std::string>{UserText::ListDamaged});
-    EXPECT_EQ(FileBytes("USERS.REC.bad"), damaged);
-    EXPECT_EQ(FileBytes("USERS.REC").size(), 60066u);
-    EXPECT_EQ(current().nameText(), "Pim_wick");
+    EXPECT_EQ(fp.prompts.questions, std::vector<std::string>{UserText::ListDamaged});
+    EXPECT_EQ(dialogs.selectOpenings.at(0).names, std::vector<std::string>{}) << "no garbage names offered";
+    dialogs.fillNewUser("Sam", "pw", "sam");
+    fp.prompts.answers = {false};
+    game.onCommand(Cmd::AddUser);
+    EXPECT_EQ(FileBytes("USERS.REC"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("USERS.REC.bad"));
+    EXPECT_EQ(current().nameText(), "Pim_wick");  // Cancel's default user, in memory only
+}
+
+TEST_F(UsersGame, AListOver16MiBIsSaidToBeTooLargeAndLeftAlone)
+{
+    Bytes huge = TwoUsers;
+    huge.resize(16 * 1024 * 1024 + 1);
+    PlantFile("USERS.REC", huge);
+    game.startUp();
+    EXPECT_EQ(messages, std::vector<std::string>{UserText::ListTooLarge});
+    EXPECT_EQ(std::filesystem::file_size("USERS.REC"), huge.size());
 }
 
 TEST_F(UsersGame, AnEarlierBadCopyIsNeverReplaced)
 {
     PlantFile("USERS.REC", Bytes(10, 0x77));
     PlantFile("USERS.REC.bad", Bytes(5, 0x11));
+    fp.prompts.answers = {true};
     game.startUp();
     EXPECT_EQ(messages, std::vector<std::string>{UserText::ListDamagedNotKept});
     EXPECT_EQ(FileBytes("USERS.REC"), Bytes(10, 0x77));
