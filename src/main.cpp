@@ -9,6 +9,7 @@
 #include "desktop/speech_dispatcher.h"
 #include "desktop/dialog_colours.h"
 #include "desktop/game_style.h"
+#include "desktop/interface_language.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_choosers.h"
 #include "desktop/qt_clipboard.h"
@@ -19,12 +20,16 @@
 #include "desktop/qt_popup_host.h"
 #include "desktop/qt_printer.h"
 #include "desktop/qt_prompts.h"
+#include "desktop/pulse_stream_name.h"
 #include "desktop/qt_timers.h"
+#include "desktop/system_keyboard_layout.h"
+#include "platform/cp1252.h"
 #include "practice/about_box.h"
 #include "records/files.h"
 #include "records/folder_lock.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -97,6 +102,20 @@ QIcon mascotIcon()
         icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+// --help and a usage error, in the learner's language: a core application (no
+// display needed) holds the catalogue while the options are read again.
+int answerOnTerminal(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    InterfaceLanguage language;
+    const CommandLine options = ParseCommandLine({argv + 1, argv + argc});
+    if (options.action == CommandLine::Action::ShowHelp) {
+        std::fputs(DecodeCp1252(HelpText()).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", DecodeCp1252(options.error).toLocal8Bit().constData());
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -105,19 +124,17 @@ int main(int argc, char** argv)
     CommandLine options = ParseCommandLine({argv + 1, argv + argc});
     switch (options.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(HelpText().c_str(), stdout);
-        return 0;
+    case CommandLine::Action::Fail:
+        return answerOnTerminal(argc, argv);
     case CommandLine::Action::ShowVersion:
         std::fputs(VersionText().c_str(), stdout);
         return 0;
-    case CommandLine::Action::Fail:
-        std::fprintf(stderr, "%s\n", options.error.c_str());
-        return 2;
     case CommandLine::Action::Run:
         break;
     }
 
     const auto runStart = std::chrono::system_clock::now();
+    NameTheSoundStream(PIMWICK_APP_ID);
     // --no-sound: no synthesizer at all, so no message about a missing one either.
     std::optional<MidiOutOpening> midiOpening;
     if (!options.noSound)
@@ -133,6 +150,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);  // the application owns it
+    InterfaceLanguage language;
     QApplication::setApplicationName("pimwick");
     QApplication::setApplicationVersion(PIMWICK_VERSION);
     QApplication::setWindowIcon(mascotIcon());
@@ -172,6 +190,8 @@ int main(int argc, char** argv)
     // the data folder the program now runs in, not the folder of its binary.
     game.shell.programDirectory = std::filesystem::current_path().string();
     game.shell.homePage = AboutBox::configuredHomePage();
+    if (const char* map = ShippedMapForLayout(SystemKeyboardLayout()))
+        game.shell.systemKeyMap = map;
     window.attach(game);
     timers.setHandler([&window](TimerId id) { window.dispatch([id](WindowEvents& g) { g.onTimer(id); }); });
     for (const Accelerator& a : Accelerators())

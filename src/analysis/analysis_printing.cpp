@@ -1,6 +1,7 @@
 // Printing the error chart and the report, the print-step log, and the chart's picture files.
 #include "analysis/analysis_printing.h"
 
+#include "platform/translation.h"
 #include "app/fixed_names.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -23,7 +24,7 @@ namespace {
 std::string StartFailure(const PrintSetup& setup)
 {
     if (setup.outputFile.empty())
-        return errno != 0 ? std::strerror(errno) : "Fail";
+        return errno != 0 ? std::strerror(errno) : QT_TRANSLATE_NOOP("Analysis", "Fail");
     const std::string& path = setup.outputFile;
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
@@ -43,7 +44,7 @@ std::optional<PrintSetup> StartDocument(PrintPorts ports, const std::string& nam
     if (!setup)
         return std::nullopt;
     if (!setup->valid) {
-        ports.prompts.message("Can not get printer DC handle", PromptIcon::Exclamation);
+        ports.prompts.message(QT_TRANSLATE_NOOP("Analysis", "Can not get printer DC handle"), PromptIcon::Exclamation);
         return std::nullopt;
     }
     if (beforeStart)
@@ -60,7 +61,7 @@ Canvas* StartPage(PrintPorts ports)
 {
     Canvas* page = ports.printer.startVectorPage();
     if (!page) {
-        ports.prompts.message("Fail in Start Page", PromptIcon::Exclamation);
+        ports.prompts.message(QT_TRANSLATE_NOOP("Analysis", "Fail in Start Page"), PromptIcon::Exclamation);
         ports.printer.abortDocument();
     }
     return page;
@@ -69,7 +70,7 @@ Canvas* StartPage(PrintPorts ports)
 void PrintAnalysisChart(const ErrorChart& shown, PictureFonts* glyphs, PrintPorts ports)
 {
     const auto log = [&](std::string_view text) { LogPrintStep(ports.files, text); };
-    std::optional<PrintSetup> setup = StartDocument(ports, "Analysis Chart", [&] { log("Before Start Doc\n"); });
+    std::optional<PrintSetup> setup = StartDocument(ports, QT_TRANSLATE_NOOP("Analysis", "Analysis Chart"), [&] { log("Before Start Doc\n"); });
     if (!setup)
         return;
     Canvas* page = StartPage(ports);
@@ -92,7 +93,7 @@ const FontSpec ReportPrintFont{"Courier New", 14, 400};
 
 void PrintAnalysisReport(const AnalysisReportView& report, PrintPorts ports)
 {
-    std::optional<PrintSetup> setup = StartDocument(ports, "Report and Analysis", {});
+    std::optional<PrintSetup> setup = StartDocument(ports, QT_TRANSLATE_NOOP("Analysis", "Report and Analysis"), {});
     if (!setup)
         return;
     const std::vector<std::string> lines = ReportPrintLines(report);
@@ -143,7 +144,7 @@ Bytes ChartSvg(const ErrorChart& chart, Size size)
 void SaveChartPicture(const ErrorChart& chart, const Canvas& pixels, Prompts& prompts, Files& files)
 {
     FileDialogOptions o;
-    o.title = "Save Picture";
+    o.title = QT_TRANSLATE_NOOP("Analysis", "Save Picture");
     o.filter = "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg||";
     o.defaultExtension = "png";
     o.initialFileName = "Analysis Chart.png";

@@ -1,6 +1,7 @@
 // The report of a practice: figures, detail lines and the finger summary.
 #include "analysis/analysis_report.h"
 
+#include "platform/translation.h"
 #include "keyboard/glyph_cells.h"
 #include "keyboard/keyboard_layout_map.h"
 #include "keyboard/picture_fonts.h"
@@ -38,9 +39,11 @@ std::string DetailLine(int t, int j, int count, unsigned ratio)
 // clang-format off
 constexpr const char* FingerNames[] = {
     // finger 0..9
-    "Left index", "Left middle", "Left ring", "Left little",
-    "Right index", "Right middle", "Right ring", "Right little",
-    "Thumb", "Space bar",
+    QT_TRANSLATE_NOOP("Analysis", "Left index"),  QT_TRANSLATE_NOOP("Analysis", "Left middle"),
+    QT_TRANSLATE_NOOP("Analysis", "Left ring"),   QT_TRANSLATE_NOOP("Analysis", "Left little"),
+    QT_TRANSLATE_NOOP("Analysis", "Right index"), QT_TRANSLATE_NOOP("Analysis", "Right middle"),
+    QT_TRANSLATE_NOOP("Analysis", "Right ring"),  QT_TRANSLATE_NOOP("Analysis", "Right little"),
+    QT_TRANSLATE_NOOP("Analysis", "Thumb"),       QT_TRANSLATE_NOOP("Analysis", "Space bar"),
 };
 // clang-format on
 constexpr int OffMap = 10;  // keys the current map does not hold
@@ -82,21 +85,23 @@ std::vector<std::string> FingerSummary(const KeystrokeLog& log, const KeyboardLa
     }
     if (std::accumulate(keys.begin(), keys.end(), 0) == 0)
         return {};
-    std::vector<std::string> lines{"Finger            Keys   Errors    Rate"};
+    // The columns line up in a fixed-pitch font: a translation keeps the widths.
+    std::vector<std::string> lines{Translated("Analysis", "Finger            Keys   Errors    Rate")};
     int weakest = -1, weakestRate = -1;
     for (int f = 0; f <= OffMap; ++f) {
         if (keys[size_t(f)] == 0)
             continue;
         const int rate = errors[size_t(f)] * 100 / keys[size_t(f)];
-        lines.push_back(Format("%-16s %5d    %5d    %3d%%", f == OffMap ? "Not on the map" : FingerNames[f],
-                               keys[size_t(f)], errors[size_t(f)], rate));
+        const std::string finger = Translated("Analysis", f == OffMap ? QT_TRANSLATE_NOOP("Analysis", "Not on the map") : FingerNames[f]);
+        lines.push_back(Format("%-16s %5d    %5d    %3d%%", finger.c_str(), keys[size_t(f)], errors[size_t(f)], rate));
         if (f != OffMap && rate > weakestRate)
             weakest = f, weakestRate = rate;
     }
     if (weakest >= 0 && weakestRate > 0)
-        lines.push_back(Format("Weakest finger: %s, %d%% errors", FingerNames[weakest], weakestRate));
+        lines.push_back(Format(Translated("Analysis", "Weakest finger: %s, %d%% errors").c_str(),
+                               Translated("Analysis", FingerNames[weakest]).c_str(), weakestRate));
     else if (weakest >= 0)
-        lines.push_back("No finger made an error.");
+        lines.push_back(Translated("Analysis", "No finger made an error."));
     return lines;
 }
 
@@ -124,15 +129,20 @@ AnalysisReportView BuildAnalysisReport(const Analysis& analysis, PracticeStats& 
 
 std::vector<std::string> ReportPrintLines(const AnalysisReportView& r)
 {
-    std::vector<std::string> lines{"Report and Analysis", "", "User: " + r.user, "", "Statistics",
-                                   Format("  Average WPM          %d", r.averageWpm),
-                                   Format("  Highest WPM          %u", r.highestWpm),
-                                   Format("  Total Characters     %d", r.total),
-                                   Format("  Mistyped Characters  %d", r.mistyped),
-                                   Format("  Accuracy             %d", r.accuracy),
+    auto figure = [](const char* format, auto value) { return Format(Translated("Analysis", format).c_str(), value); };
+    std::vector<std::string> lines{Translated("Analysis", "Report and Analysis"),
                                    "",
-                                   "Detail Analysis",
-                                   DetailCaption};
+                                   Translated("Analysis", "User: ") + r.user,
+                                   "",
+                                   Translated("Analysis", "Statistics"),
+                                   figure(QT_TRANSLATE_NOOP("Analysis", "  Average WPM          %d"), r.averageWpm),
+                                   figure(QT_TRANSLATE_NOOP("Analysis", "  Highest WPM          %u"), r.highestWpm),
+                                   figure(QT_TRANSLATE_NOOP("Analysis", "  Total Characters     %d"), r.total),
+                                   figure(QT_TRANSLATE_NOOP("Analysis", "  Mistyped Characters  %d"), r.mistyped),
+                                   figure(QT_TRANSLATE_NOOP("Analysis", "  Accuracy             %d"), r.accuracy),
+                                   "",
+                                   Translated("Analysis", "Detail Analysis"),
+                                   Translated("Analysis", DetailCaption)};
     lines.insert(lines.end(), r.detailLines.begin(), r.detailLines.end());
     if (!r.fingerLines.empty()) {
         lines.push_back("");

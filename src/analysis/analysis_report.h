@@ -2,6 +2,7 @@
 // typed for which target, and a summary per finger.
 #pragma once
 #include "analysis/analysis.h"
+#include "platform/translation.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ struct PracticeStats {
 // below 32 other than ENTER count but get no line), then a separator.
 std::vector<std::string> DetailLines(const KeystrokeLog& log);
 
-inline constexpr char DetailCaption[] = "Target char.    Typed char.     Counts       Ratio";
+inline constexpr char DetailCaption[] = QT_TRANSLATE_NOOP("Analysis", "Target char.    Typed char.     Counts       Ratio");
 inline constexpr char DetailSeparator[] = "---------------------------------------------------";
 
 // Keystrokes, errors and error rate per finger of the map, from the log; the

@@ -84,27 +84,27 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
                                            const std::function<void()>& print)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Report and Analysis"));
+    setWindowTitle(tr("Report and Analysis"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
-    auto* userLabel = new QLabel(QStringLiteral("User:"), this);
+    auto* userLabel = new QLabel(tr("User:"), this);
     top->addWidget(userLabel, 0, 0);
     QLineEdit* user = Figure(this, 1035, DecodeCp1252(report.user));
     userLabel->setBuddy(user);
     top->addWidget(user, 0, 1, 1, 3);
     layout->addLayout(top);
     addFigures(top, report);
-    layout->addWidget(new QLabel(QStringLiteral("Note: WPM(words per minute)  is calculated on the assumption that the "
+    layout->addWidget(new QLabel(tr("Note: WPM(words per minute)  is calculated on the assumption that the "
                                                 "average word length is five-characters long."),
                                  this));
     layout->itemAt(layout->count() - 1)->widget()->setProperty("wordWrap", true);
-    layout->addWidget(new QLabel(QStringLiteral("Detail Analysis"), this));
-    auto* caption = new QLabel(QString::fromLatin1(DetailCaption), this);
+    layout->addWidget(new QLabel(tr("Detail Analysis"), this));
+    auto* caption = new QLabel(tr(DetailCaption), this);
     caption->setFont(ToQFont(look.listFont));
     layout->addWidget(caption);
     auto* list = new QListWidget(this);
     list->setObjectName(Id(1037));
-    list->setAccessibleName(QCoreApplication::translate("AnalysisReportWindow", "Detail Analysis"));
+    list->setAccessibleName(QCoreApplication::translate("Analysis", "Detail Analysis"));
     list->setAccessibleDescription(caption->text().simplified());
     list->setFont(ToQFont(look.listFont));
     list->setItemDelegate(new DetailLineDelegate(list, look));
@@ -116,21 +116,21 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     layout->addWidget(list);
     layout->addWidget(LinesLabel(this, QStringLiteral("fingerSummary"), report.fingerLines, look.listFont));
     QLabel* practice = LinesLabel(this, QStringLiteral("practiceBeforeAfter"), report.practiceLines, look.listFont);
-    practice->setAccessibleName(QCoreApplication::translate("PimsPractice", "Pim's practice: the keys before and after"));
+    practice->setAccessibleName(tr("Pim's practice: the keys before and after"));
     layout->addWidget(practice);
-    m_check = new QCheckBox(QStringLiteral("Pop up after every practice."), this);
+    m_check = new QCheckBox(tr("Pop up after every practice."), this);
     m_check->setObjectName(Id(1046));
     m_check->setChecked(report.popUpAfterPractice);
     layout->addWidget(m_check);
 
     auto* buttons = new QHBoxLayout;
-    auto* back = new QPushButton(QStringLiteral("Back to typing class"), this);
+    auto* back = new QPushButton(tr("Back to typing class"), this);
     back->setObjectName(Id(1));
     back->setDefault(true);
-    auto* chart = new QPushButton(QStringLiteral("&Chart"), this);
+    auto* chart = new QPushButton(tr("&Chart"), this);
     chart->setObjectName(Id(1032));
     chart->setEnabled(report.chartEnabled);
-    auto* printButton = new QPushButton(QStringLiteral("&Print..."), this);
+    auto* printButton = new QPushButton(tr("&Print..."), this);
     printButton->setObjectName(QStringLiteral("print"));
     buttons->addWidget(back);
     buttons->addWidget(chart);
@@ -145,7 +145,7 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
 
 void AnalysisReportWindow::addFigures(QGridLayout* grid, const AnalysisReportView& r)
 {
-    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
+    auto* box = new QGroupBox(tr("Statistics"), this);
     auto* g = new QGridLayout(box);
     struct Row {
         const char* label;
@@ -153,16 +153,16 @@ void AnalysisReportWindow::addFigures(QGridLayout* grid, const AnalysisReportVie
         QString value;
     };
     const Row rows[] = {
-        {"Average WPM", 1036, QString::number(r.averageWpm)},
-        {"Highest WPM", 1005, QString::number(r.highestWpm)},
-        {"Total Characters", 1006, QString::number(r.total)},
-        {"Mistyped Characters", 1007, QString::number(r.mistyped)},
-        {"Accuracy", 1008, QString::number(r.accuracy)},
+        {QT_TRANSLATE_NOOP("Analysis", "Average WPM"), 1036, QString::number(r.averageWpm)},
+        {QT_TRANSLATE_NOOP("Analysis", "Highest WPM"), 1005, QString::number(r.highestWpm)},
+        {QT_TRANSLATE_NOOP("Analysis", "Total Characters"), 1006, QString::number(r.total)},
+        {QT_TRANSLATE_NOOP("Analysis", "Mistyped Characters"), 1007, QString::number(r.mistyped)},
+        {QT_TRANSLATE_NOOP("Analysis", "Accuracy"), 1008, QString::number(r.accuracy)},
     };
     int i = 0;
     for (const Row& row : rows) {
         QLineEdit* edit = Figure(box, row.id, row.value);
-        auto* label = new QLabel(QString::fromLatin1(row.label), box);
+        auto* label = new QLabel(tr(row.label), box);
         label->setBuddy(edit);
         g->addWidget(label, i / 2, (i % 2) * 2);
         g->addWidget(edit, i / 2, (i % 2) * 2 + 1);
@@ -211,7 +211,7 @@ Canvas ChartArea::pixels() { return Canvas(grab(contentsRect()).toImage()); }
 
 AnalysisChartWindow::AnalysisChartWindow(QWidget* parent, const ChartActions& actions) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Analysis Chart"));
+    setWindowTitle(tr("Analysis Chart"));
     auto* layout = new QHBoxLayout(this);
     m_area = new ChartArea(this, actions);
     layout->addWidget(m_area);
@@ -219,18 +219,18 @@ AnalysisChartWindow::AnalysisChartWindow(QWidget* parent, const ChartActions& ac
     QStringList bars;
     for (const std::string& bar : actions.barTexts)
         bars << QString::fromStdString(bar);
-    auto* words = new TextRowsWidget(m_area, QCoreApplication::translate("AnalysisChartWindow", "Errors Analysis Chart"), bars);
+    auto* words = new TextRowsWidget(m_area, QCoreApplication::translate("Analysis", "Errors Analysis Chart"), bars);
     words->setObjectName(QStringLiteral("bars"));
-    words->setAccessibleDescription(QCoreApplication::translate("AnalysisChartWindow", "The error rate of each key, highest first"));
+    words->setAccessibleDescription(QCoreApplication::translate("Analysis", "The error rate of each key, highest first"));
     words->resize(m_area->size());
     auto* column = new QVBoxLayout;
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(tr("Done"), this);
     done->setObjectName(Id(2));
-    auto* print = new QPushButton(QStringLiteral("&Print"), this);
+    auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName(Id(1032));
-    auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
+    auto* copy = new QPushButton(tr("&Copy"), this);
     copy->setObjectName(Id(1033));
-    auto* save = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    auto* save = new QPushButton(tr("&Save Picture..."), this);
     save->setObjectName(QStringLiteral("savePicture"));
     for (QPushButton* b : {done, print, copy, save})
         column->addWidget(b);

@@ -2,6 +2,7 @@
 #pragma once
 #include "analysis/analysis_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 
@@ -10,6 +11,8 @@ class QListWidget;
 class QPushButton;
 
 class AnalysisReportWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Analysis)
+
 public:
     AnalysisReportWindow(QWidget* parent, const AnalysisReportView& report, const ReportLook& look,
                          const std::function<void()>& print);
@@ -49,6 +52,8 @@ private:
 };
 
 class AnalysisChartWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Analysis)
+
 public:
     AnalysisChartWindow(QWidget* parent, const ChartActions& actions);
     ChartChoice choice() const { return m_choice; }

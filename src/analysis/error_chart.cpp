@@ -2,6 +2,7 @@
 #include "analysis/error_chart.h"
 
 #include "app/field_text.h"
+#include "platform/translation.h"
 #include "keyboard/picture_fonts.h"
 #include "typing/fonts.h"
 
@@ -18,6 +19,9 @@ std::optional<ErrorChart> MakeErrorChart(const ErrorChartData& data, const PlayF
     chart.barCount = BarCount(data);
     if (chart.barCount == 0)
         return std::nullopt;
+    chart.title = Translated("Analysis", "Errors Analysis Chart");
+    chart.xLabel = Translated("Analysis", "Error Keys");
+    chart.yLabel = Translated("Analysis", "Inaccuracy");
     chart.titleFont = fonts.typingFont(24);
     chart.xLabelFont = fonts.typingFont(18);
     chart.yLabelFont = FontSpec{"Times New Roman", 18, 400};
@@ -104,7 +108,7 @@ std::optional<Canvas> MakeLabelStrip(const ErrorChart& chart, const ChartDrawing
     Canvas strip(int(640 * chart.printScale), int(18 * chart.printScale), Colours::White);
     if (strip.image().isNull()) {
         if (with.message)
-            with.message("Can not create Bitmap");
+            with.message(QT_TRANSLATE_NOOP("Analysis", "Can not create Bitmap"));
         return std::nullopt;
     }
     with.logStep("In Print Step 4\n");
@@ -226,7 +230,7 @@ std::vector<std::string> ErrorChartBarTexts(const ErrorChart& chart)
     std::vector<std::string> texts;
     for (int i = 0; i < chart.barCount; ++i) {
         const int rate = int(chart.data->chartValues[size_t(i)]);
-        texts.push_back(QCoreApplication::translate("ErrorChart", "%1: %2 percent wrong")
+        texts.push_back(QCoreApplication::translate("Analysis", "%1: %2 percent wrong")
                             .arg(QString::fromStdString(SpokenKey(chart.data->chartLabels[size_t(i)])))
                             .arg(rate)
                             .toStdString());

@@ -1,6 +1,8 @@
 // The program's own command-line options, with Qt's recognised and let through.
 #include "app/command_line.h"
 
+#include "platform/translation.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -39,11 +41,12 @@ const QtOption* findQtOption(std::string_view arg)
     return it == std::end(QtOptions) ? nullptr : it;
 }
 
-CommandLine failure(std::string text)
+CommandLine failure(const char* text, std::string_view argument = {})
 {
     CommandLine c;
     c.action = CommandLine::Action::Fail;
-    c.error = "pimwick: " + text + "; try 'pimwick --help'";
+    c.error = "pimwick: " + FillIn(Translated("CommandLine", text), {argument}) +
+              Translated("CommandLine", "; try 'pimwick --help'");
     return c;
 }
 }  // namespace
@@ -66,18 +69,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
             bool withEquals = arg != "--data-dir";
             if (!withEquals && i + 1 == args.size())
-                return failure("option '--data-dir' needs a folder");
+                return failure(QT_TRANSLATE_NOOP("CommandLine", "option '--data-dir' needs a folder"));
             result.dataDir = withEquals ? arg.substr(std::string_view("--data-dir=").size()) : args[++i];
             if (result.dataDir.empty())
-                return failure("option '--data-dir' needs a folder");
+                return failure(QT_TRANSLATE_NOOP("CommandLine", "option '--data-dir' needs a folder"));
         } else if (const QtOption* qt = findQtOption(arg)) {
             // Qt reads these itself; skip the value unless it came after '='.
             if (qt->takesValue && arg.find('=') == std::string::npos)
                 ++i;
         } else if (arg.starts_with('-')) {
-            return failure("unknown option '" + arg + "'");
+            return failure(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"), arg);
         } else {
-            return failure("unexpected argument '" + arg + "'");
+            return failure(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"), arg);
         }
     }
     return result;
@@ -85,7 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 
 std::string HelpText()
 {
-    return "Usage: pimwick [OPTION]...\n"
+    return Translated("CommandLine",
+           "Usage: pimwick [OPTION]...\n"
            "Pimwick, a touch-typing tutor game.\n"
            "\n"
            "  --data-dir DIR  keep the game's files in DIR (made if missing) instead of\n"
@@ -95,7 +99,7 @@ std::string HelpText()
            "  --version       show the version and exit\n"
            "\n"
            "Qt's own options, such as -platform NAME or -style NAME, work as well.\n"
-           "See pimwick(6) for the files the game keeps.\n";
+           "See pimwick(6) for the files the game keeps.\n");
 }
 
 std::string VersionText()

@@ -1,6 +1,7 @@
 // The program's data folder: where it keeps its record files and finds the shipped ones.
 #include "app/data_folder.h"
 
+#include "platform/translation.h"
 #include "keyboard/ready_layouts.h"
 #include "platform/prompts.h"
 #include "records/files.h"
@@ -36,7 +37,8 @@ std::vector<std::string> ShippedDataFolders(const std::string& programDirectory)
 const std::vector<std::string>& ShippedDataFiles()
 {
     static const std::vector<std::string> files = [] {
-        std::vector<std::string> names{"us_eng.kmp", "Num_pad.kmp", "NUM_PAD.BMP", "PIMWICK.HLP"};
+        std::vector<std::string> names{"us_eng.kmp",     "Num_pad.kmp",    "NUM_PAD.BMP",   "PIMWICK.HLP",
+                                       "PIMWICK_de.HLP", "PIMWICK_fr.HLP", "PIMWICK_es.HLP"};
         for (const ReadyLayout& layout : ReadyLayouts())
             names.emplace_back(layout.fileName);
         return names;
@@ -80,9 +82,14 @@ bool keptUnread(const std::string& target, size_t originalSize)
     return !ec && size > 0 && size >= originalSize;
 }
 
-std::string folderMessage(const std::string& folder, const std::string& what, const std::string& reason)
+// Each step is a whole sentence, so that a language can word it its own way.
+enum class FolderStep { Made, Entered };
+std::string folderMessage(const std::string& folder, FolderStep step, const std::string& reason)
 {
-    return "The data folder " + folder + " cannot be " + what + ": " + reason + ".";
+    const std::string text = step == FolderStep::Made
+                                 ? Translated("Game", "The data folder %1 cannot be made: %2.")
+                                 : Translated("Game", "The data folder %1 cannot be entered: %2.");
+    return FillIn(text, {folder, reason});
 }
 }  // namespace
 
@@ -99,8 +106,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        std::string reason = ec ? ec.message() : "a file of that name is in the way";
-        report.folderError = folderMessage(folder, "made", reason);
+        std::string reason = ec ? ec.message() : Translated("Game", "a file of that name is in the way");
+        report.folderError = folderMessage(folder, FolderStep::Made, reason);
         return report;
     }
     if (lock && lock->take(folder) == FolderLock::State::HeldElsewhere) {
@@ -118,8 +125,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         // A link in the folder is replaced by the copy, never written through.
         if (FileError e = files.save(target, original.bytes, Files::Links::Replace, Files::Durability::Remakeable);
             e != FileError::None)
-            report.copyErrors.push_back("Could not copy " + name + " into " + folder + ". " +
-                                        FileErrorMessage(e, name));
+            report.copyErrors.push_back(FillIn(Translated("Game", "Could not copy %1 into %2. %3"),
+                                               {name, folder, FileErrorMessage(e, name)}));
     }
     return report;
 }
@@ -144,7 +151,7 @@ bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& 
     for (const std::string& error : report.copyErrors)
         prompts.message(error, PromptIcon::Exclamation);
     if (::chdir(folder.c_str()) != 0) {
-        prompts.message(folderMessage(folder, "entered", std::strerror(errno)), PromptIcon::Stop);
+        prompts.message(folderMessage(folder, FolderStep::Entered, std::strerror(errno)), PromptIcon::Stop);
         return false;
     }
     files.removeStaleTemporaries(".", runStart);

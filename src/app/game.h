@@ -95,7 +95,9 @@ public:
     void stopTypingTimers();  // the lesson's and both countdowns
 
     // Settings record.
-    void loadSettings();
+    bool loadSettings();  // false: no settings file was read, the defaults are in use
+    // The shipped map of the desktop's keyboard layout, when no default map is set.
+    void loadSystemKeyMap();
     bool saveSettings() override;
     void defaultSettings();
 

@@ -2,6 +2,7 @@
 // menu choice across the background, the map files, the key sets and the tags.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_backgrounds.h"
@@ -15,8 +16,9 @@
 #include "typing/key_sets.h"
 
 namespace {
-constexpr char NoDefaultMapMessage[] = "Pimwick can not re-load the KMP file for the Pre-Defined keyset!  Please make "
-                                       "sure you select a KMP file and make it as default.";
+constexpr char NoDefaultMapMessage[] =
+    QT_TRANSLATE_NOOP("Game", "Pimwick can not re-load the KMP file for the Pre-Defined keyset!  Please make "
+                              "sure you select a KMP file and make it as default.");
 constexpr char KeypadKeys[] = "0123456789.*-+/\r";
 constexpr char KeypadMapFile[] = "Num_pad.kmp";
 constexpr char KeypadMapLabel[] = " Num_pad.kmp";  // the label cuts the first character of a plain name
@@ -36,11 +38,12 @@ PackedDib readPicture(const Background& background, Prompts& prompts, const std:
 {
     PictureFile picture = background.readKeyboardPicture(path);
     if (picture.fault == PictureFault::TooLarge)
-        prompts.message("Pimwick can not show \"" + path + "\": the picture is too large (more than " +
-                            std::to_string(MaxPicturePixels / (1024 * 1024)) + " million pixels).",
+        prompts.message(FillIn(Translated("Game", "Pimwick can not show \"%1\": the picture is too large (more than "
+                                                  "%2 million pixels)."),
+                               {path, std::to_string(MaxPicturePixels / (1024 * 1024))}),
                         PromptIcon::Exclamation);
     else if (picture.fault == PictureFault::NotAPicture)
-        prompts.message("Pimwick can not show \"" + path + "\": it is not a picture it can read.",
+        prompts.message(FillIn(Translated("Game", "Pimwick can not show \"%1\": it is not a picture it can read."), {path}),
                         PromptIcon::Exclamation);
     return std::move(picture.dib);
 }
@@ -86,10 +89,7 @@ void Game::loadBackgroundPicture()
     Prompts& prompts = m_platform.prompts;
     if (std::optional<std::string> chosen = prompts.openFile(pictureDialogOptions(shell.programDirectory))) {
         if (chosen->size() > BackgroundPathCapacity) {
-            prompts.message("The path of this picture is too long to be kept (at most " +
-                                std::to_string(BackgroundPathCapacity) +
-                                " characters). Please move it to a shorter path.",
-                            PromptIcon::Exclamation);
+            prompts.message(PathTooLongMessage("picture", BackgroundPathCapacity), PromptIcon::Exclamation);
         } else if (PackedDib picture = readPicture(background(), prompts, *chosen); !picture.empty()) {
             repaint();
             SetSlotString(settings.defaultBackgroundPath, *chosen);
@@ -134,12 +134,12 @@ void Game::numericKeyPad()
         abortGame();
     Prompts& prompts = m_platform.prompts;
     if (background().customBackgroundActive)
-        prompts.message("You are using a custom background.  If you want to switch back, you have to re-open this "
-                        "custom background file again.");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "You are using a custom background.  If you want to switch back, you "
+                                                  "have to re-open this custom background file again."));
     else
         repaint();
     if (pictureFonts().pictureFontActive) {
-        prompts.message("Sorry!  You can not use Picture Font with this menu selection.");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "Sorry!  You can not use Picture Font with this menu selection."));
         return;
     }
     Menus& menus = m_platform.menus;
@@ -161,7 +161,7 @@ void Game::numericKeyPad()
     }
     PackedDib picture = picturePath.empty() ? PackedDib{} : readPicture(background(), prompts, picturePath);
     if (!files.opensForReading(KeypadMapFile))
-        prompts.message("Can NOT open the Keyboard Layout Map File!");
+        prompts.message(QT_TRANSLATE_NOOP("Game", "Can NOT open the Keyboard Layout Map File!"));
     else if (keyMaps().loadMapFile(KeypadMapFile) == MapLoad::Damaged)
         prompts.message(MapDamagedMessage(KeypadMapFile));
     keyMap.currentMapPath = KeypadMapLabel;

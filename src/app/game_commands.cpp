@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 #include "app/fixed_names.h"
+#include "app/help_file.h"
 #include "keyboard/custom_backgrounds.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/display_options.h"
@@ -134,5 +135,5 @@ void Game::showHelp()
 {
     if (shell.gameRunning)
         abortGame();
-    m_platform.desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
+    m_platform.desktop.showHelp(HelpFileToShow());
 }

@@ -2,6 +2,7 @@
 // The tags are drawn over the background, whose palette they take.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "keyboard/background.h"
 #include "keyboard/custom_tags.h"
@@ -51,7 +52,7 @@ void Game::chooseTagFont()
     if (shell.gameRunning)
         abortGame();
     CustomTags& tags = customTags();
-    FontRequest request{"Tag Font", tags.tagTextColour};
+    FontRequest request{QT_TRANSLATE_NOOP("Game", "Tag Font"), tags.tagTextColour};
     std::optional<FontChoice> chosen = m_platform.fontChooser.chooseFont(request);
     if (!chosen)
         return;

@@ -2,6 +2,7 @@
 // racing font, kept in the settings and taken by the renderer.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "keyboard/font_face_names.h"
 #include "platform/font_chooser.h"
 #include "platform/prompts.h"
@@ -29,7 +30,7 @@ void Game::chooseTypingFont()
 {
     if (shell.gameRunning)
         abortGame();
-    auto chosen = chooseFont(m_platform.fontChooser, m_platform.prompts, "Font for Razire Vadid");
+    auto chosen = chooseFont(m_platform.fontChooser, m_platform.prompts, QT_TRANSLATE_NOOP("Game", "Font for Razire Vadid"));
     if (!chosen)
         return;
     SetSlotString(settings.typingFontFace, chosen->second);
@@ -40,7 +41,7 @@ void Game::chooseTypingFont()
 // The whole description is used for this run; a restart makes it 18 pixels again.
 void Game::chooseRacingFont()
 {
-    auto chosen = chooseFont(m_platform.fontChooser, m_platform.prompts, "Font for Racing Game");
+    auto chosen = chooseFont(m_platform.fontChooser, m_platform.prompts, QT_TRANSLATE_NOOP("Game", "Font for Racing Game"));
     if (!chosen)
         return;
     SetSlotString(settings.racingFontFace, chosen->second);

@@ -2,6 +2,7 @@
 // animation, the save at Done and the "Edit Key Map" dialog.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "keyboard/edit_key_map.h"
 #include "keyboard/key_map_editor.h"
 #include "keyboard/key_maps.h"
@@ -15,12 +16,12 @@ namespace {
 constexpr int ButtonPressMs = 200;
 constexpr char CancelledSaveFile[] = "TEMP_KMP.KMP";
 constexpr char CancelledSaveMessage[] =
-    "You have clicked the CANCEL button.  The key-map you just edited will be saved to TEMP_KMP.KMP.";
+    QT_TRANSLATE_NOOP("Game", "You have clicked the CANCEL button.  The key-map you just edited will be saved to TEMP_KMP.KMP.");
 
 FileDialogOptions saveDialogOptions(const std::string& programDirectory)
 {
     FileDialogOptions o;
-    o.title = "Save Keyboard Layout Map File";
+    o.title = QT_TRANSLATE_NOOP("Game", "Save Keyboard Layout Map File");
     o.filter = "Keyboard Layout Map Files (*.kmp)|*.kmp|All Files (*.*)|*.*||";
     o.defaultExtension = "kmp";
     o.showReadOnlyBox = false;

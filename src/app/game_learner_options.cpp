@@ -162,6 +162,7 @@ void Game::applyLearnerOptions(const LearnerOptions& learner)
         else if (load == MapLoad::Damaged)
             m_platform.prompts.message(MapDamagedMessage(keyMap.currentMapPath), PromptIcon::Exclamation);
     }
+    loadSystemKeyMap();
     pictureFonts().useBuiltInGlyphs();
     applyMenuState();
     renderer().createFonts();
@@ -169,6 +170,10 @@ void Game::applyLearnerOptions(const LearnerOptions& learner)
     m_learnerKeySet = learner.userKeySet;
     applyLearnerKeySet();
     showComposedField();
+    if (shell.systemKeyMapShown) {
+        keyMaps().drawMapNameLabel(window(), keyMap.currentMapPath);
+        keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
+    }
     saveSettings();
 }
 

@@ -21,4 +21,9 @@ struct ShellState {
     int screenWidth = 1024;
     int screenHeight = 768;
     std::string title;
+    // The shipped map of the keyboard layout the desktop reports, found before
+    // start-up ("de_qwertz.kmp"); empty when the layout has none. Used only when
+    // the learner has chosen no default map; then systemKeyMapShown says it was loaded.
+    std::string systemKeyMap;
+    bool systemKeyMapShown = false;
 };

@@ -2,6 +2,7 @@
 // name, with its label, and the tags are drawn again in the new glyphs.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "keyboard/custom_tags.h"
 #include "keyboard/dib.h"
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr char NoPictureFontMessage[] =
-    "You need to load in a valid Picture Font File before you can use this function.";
+    QT_TRANSLATE_NOOP("Game", "You need to load in a valid Picture Font File before you can use this function.");
 
 void redrawTagsIfActive(CustomTags& tags)
 {
@@ -51,11 +52,11 @@ void Game::loadPictureFont()
     // name in the label and make the next start-up ask for a map.
     const std::string sameNameMap = ReplaceTail(*chosen, 3, "kmp");
     if (m_platform.files.opensForReading(sameNameMap) &&
-        prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
+        prompts.askYesNo(QT_TRANSLATE_NOOP("Game", "Do you want to use the keyboard layout map file with the same filename?"))) {
         SetSlotString(settings.defaultPictureFontPath, *chosen);
         if (MapLoad load = keyMaps().loadMapFile(sameNameMap); load != MapLoad::Loaded) {
             prompts.message(load == MapLoad::Damaged ? MapDamagedMessage(sameNameMap)
-                                                     : "Can NOT open the Keyboard Layout Map File!");
+                                                     : QT_TRANSLATE_NOOP("Game", "Can NOT open the Keyboard Layout Map File!"));
             return;
         }
         keyMap.currentMapPath = sameNameMap;

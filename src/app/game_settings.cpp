@@ -1,6 +1,7 @@
 // Game: loading, defaulting and saving the settings record in PIMWICK.REC.
 #include "app/game.h"
 
+#include "platform/translation.h"
 #include "app/settings_file.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
@@ -12,12 +13,13 @@
 
 void Game::defaultSettings() { ApplyDefaultSettings(settings); }
 
-void Game::loadSettings()
+bool Game::loadSettings()
 {
     // Only a missing file means "no settings yet"; one that cannot be read is
     // reported and kept from being saved over, and the defaults are used.
     LoadedRecord file = recordFiles().load(SettingsFileName, size_t(SettingsRecord::FileSize));
-    if (file.outcome != RecordLoad::Read) {
+    bool read = file.outcome == RecordLoad::Read;
+    if (!read) {
         settings = SettingsRecord{};
         defaultSettings();
     } else {
@@ -25,13 +27,15 @@ void Game::loadSettings()
         settings = ParseSettings(file.bytes);
         m_settingsWereRead = HasSettingsSignature(settings);
         if (file.bytes.size() < size_t(SettingsRecord::FileSize))
-            m_platform.prompts.message("The file PIMWICK.REC is damaged", PromptIcon::Exclamation);
+            m_platform.prompts.message(QT_TRANSLATE_NOOP("Game", "The file PIMWICK.REC is damaged"), PromptIcon::Exclamation);
         if (!HasSettingsSignature(settings)) {
             settings = SettingsRecord{};
             defaultSettings();
+            read = false;
         }
     }
     options.showHand = settings.showHand;  // the hand hints apply from here on; the rest at window creation
+    return read;
 }
 
 bool Game::saveSettings()

@@ -10,6 +10,7 @@
 #include "keyboard/custom_tags.h"
 #include "keyboard/key_maps.h"
 #include "keyboard/picture_fonts.h"
+#include "keyboard/system_layouts.h"
 #include "platform/menus.h"
 #include "platform/window.h"
 #include "practice/popups.h"
@@ -44,7 +45,7 @@ bool Game::startUp()
     options = TypingOptions{};  // KeyInterval 1000, Adaptive, LEVEL 1, Beginner, hand shown
     sound().soundOn = true;
     shell.title = MainWindowTitle;
-    loadSettings();
+    const bool hadSettings = loadSettings();
     keepOlderFolderOptions();
     shell.firstPresentation = true;
     popups().showAbout(AboutClosing::ByItself);
@@ -58,7 +59,21 @@ bool Game::startUp()
     if (selected != UsersOutcome::Continue)
         return false;
     takeLearnerOptions(before, true);
+    // The learner's options are in force now: without a default map among them,
+    // the map of the desktop's keyboard layout.
+    loadSystemKeyMap();
+    // The keyboard picture is lettered for the US layout: on a first start with
+    // another keyboard's map, the keys show that map's characters (the learner
+    // can turn the tags off, and that choice is kept from then on).
+    if (shell.systemKeyMapShown && !hadSettings && shell.systemKeyMap != UsEnglishMapFile)
+        settings.setFlag(OptionFlag::CustomTags, true);
     return true;
+}
+
+void Game::loadSystemKeyMap()
+{
+    shell.systemKeyMapShown = !settings.hasFlag(OptionFlag::KeyMapDefault) && !shell.systemKeyMap.empty() &&
+                              keyMaps().loadSystemLayoutMap(shell.systemKeyMap);
 }
 
 void Game::createWindow()
@@ -67,6 +82,9 @@ void Game::createWindow()
     shell.firstPaint = true;
     textPractice().resetPassageCounters();
     renderer().createResources();
+    // The map found for the learner's keyboard shows its name, as a map loaded from the menu does.
+    if (shell.systemKeyMapShown)
+        keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
     applyLearnerKeySet();

@@ -2,6 +2,7 @@
 // platform builds its menus from these rows; tests read them directly.
 #pragma once
 #include "platform/menus.h"
+#include "platform/translation.h"
 
 #include <span>
 #include <string>
@@ -24,8 +25,8 @@ struct MenuRowSpec {
 std::span<const MenuRowSpec> MenuTable(MenuBar bar);
 
 // The Pause item's text on both bars, and what it reads while a game is paused.
-constexpr char PauseItemText[] = "&Pause\tCtrl+P";
-constexpr char ContinueItemText[] = "Continue";
+constexpr char PauseItemText[] = QT_TRANSLATE_NOOP("Menus", "&Pause\tCtrl+P");
+constexpr char ContinueItemText[] = QT_TRANSLATE_NOOP("Menus", "Continue");
 
 // The rows expanded: every item with its id, text, initial state and the path
 // of popup titles above it.

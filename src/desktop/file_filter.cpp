@@ -2,10 +2,23 @@
 #include "desktop/file_filter.h"
 
 #include "platform/cp1252.h"
+#include "platform/translation.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
 namespace {
+// The kinds of file the game's filters name, for lupdate; each is translated
+// where the filter is shown.
+[[maybe_unused]] constexpr const char* FilterNames[] = {
+    QT_TRANSLATE_NOOP("Desktop", "Text Files"),      QT_TRANSLATE_NOOP("Desktop", "All Files"),
+    QT_TRANSLATE_NOOP("Desktop", "Bitmap Files"),    QT_TRANSLATE_NOOP("Desktop", "DIB Files"),
+    QT_TRANSLATE_NOOP("Desktop", "CSV Files"),       QT_TRANSLATE_NOOP("Desktop", "Keyboard Layout Map Files"),
+    QT_TRANSLATE_NOOP("Desktop", "Picture Font Files"), QT_TRANSLATE_NOOP("Desktop", "PNG Picture"),
+    QT_TRANSLATE_NOOP("Desktop", "SVG Drawing"),
+};
+
 QString patternsOf(const QString& field)
 {
     QStringList patterns;
@@ -25,7 +38,7 @@ QString nameOf(const QString& field)
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     QString name = field.trimmed();
     name.remove(trailingPatterns);
-    return name;
+    return QCoreApplication::translate("Desktop", name.toUtf8().constData());
 }
 }  // namespace
 

@@ -229,6 +229,8 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
     fs.fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
     fs.fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
     fs.fluid_settings_setint(engine->settings, "audio.periods", Periods);
+    // What a volume mixer groups the stream under (the driver's default is "music").
+    fs.fluid_settings_setstr(engine->settings, "audio.pulseaudio.media-role", "game");
     engine->synth = fs.new_fluid_synth(engine->settings);
     if (!engine->synth) {
         error = MidiOpenError::NoMemory;

@@ -1,6 +1,7 @@
 // The font dialog: face, style, size, underline, strike-out and sixteen basic
 // colours, with a sample of the choice.
 #include "desktop/font_chooser_dialog.h"
+#include "platform/translation.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -24,10 +25,10 @@ struct Style {
 };
 // name           weight  italic
 constexpr Style Styles[] = {
-    {"Regular",     400,    false},
-    {"Italic",      400,    true},
-    {"Bold",        700,    false},
-    {"Bold Italic", 700,    true},
+    {QT_TRANSLATE_NOOP("Desktop", "Regular"),     400,    false},
+    {QT_TRANSLATE_NOOP("Desktop", "Italic"),      400,    true},
+    {QT_TRANSLATE_NOOP("Desktop", "Bold"),        700,    false},
+    {QT_TRANSLATE_NOOP("Desktop", "Bold Italic"), 700,    true},
 };
 
 QColor toQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
@@ -59,7 +60,7 @@ const std::vector<int>& FontChooserDialog::PointSizes()
 FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request) : QDialog(parent)
 {
     setObjectName("fontChooser");
-    setWindowTitle(request.title.empty() ? QString("Font") : QString::fromStdString(request.title));
+    setWindowTitle(request.title.empty() ? tr("Font") : TranslatedFromAnyContext(request.title));
 
     m_faceEdit = new QLineEdit;
     m_faceEdit->setObjectName("faceEdit");
@@ -69,7 +70,7 @@ FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request
     m_styles = new QListWidget;
     m_styles->setObjectName("styles");
     for (const Style& s : Styles)
-        m_styles->addItem(s.name);
+        m_styles->addItem(tr(s.name));
     m_styles->setCurrentRow(0);
     m_sizeEdit = new QLineEdit;
     m_sizeEdit->setObjectName("sizeEdit");
@@ -79,9 +80,9 @@ FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request
     for (int pt : PointSizes())
         m_sizes->addItem(QString::number(pt));
 
-    m_underline = new QCheckBox("&Underline");
+    m_underline = new QCheckBox(tr("&Underline"));
     m_underline->setObjectName("underline");
-    m_strikeOut = new QCheckBox("Stri&keout");
+    m_strikeOut = new QCheckBox(tr("Stri&keout"));
     m_strikeOut->setObjectName("strikeOut");
     m_colours = new QComboBox;
     m_colours->setObjectName("colour");
@@ -101,23 +102,23 @@ FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request
     m_sample->setFrameShape(QFrame::Panel);
     m_sample->setFrameShadow(QFrame::Sunken);
 
-    auto* effects = new QGroupBox("Effects");
+    auto* effects = new QGroupBox(tr("Effects"));
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(m_underline);
     effectsLayout->addWidget(m_strikeOut);
-    effectsLayout->addWidget(buddyLabel("&Color:", m_colours));
+    effectsLayout->addWidget(buddyLabel(tr("&Color:"), m_colours));
     effectsLayout->addWidget(m_colours);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(buddyLabel("&Font:", m_faceEdit), 0, 0);
+    grid->addWidget(buddyLabel(tr("&Font:"), m_faceEdit), 0, 0);
     grid->addWidget(m_faceEdit, 1, 0);
     grid->addWidget(m_faces, 2, 0);
-    grid->addWidget(buddyLabel("Font st&yle:", m_styles), 0, 1);
-    m_faces->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Fonts"));
-    m_styles->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Font style"));
-    m_sizes->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Sizes"));
+    grid->addWidget(buddyLabel(tr("Font st&yle:"), m_styles), 0, 1);
+    m_faces->setAccessibleName(tr("Fonts"));
+    m_styles->setAccessibleName(tr("Font style"));
+    m_sizes->setAccessibleName(tr("Sizes"));
     grid->addWidget(m_styles, 2, 1);
-    grid->addWidget(buddyLabel("&Size:", m_sizeEdit), 0, 2);
+    grid->addWidget(buddyLabel(tr("&Size:"), m_sizeEdit), 0, 2);
     grid->addWidget(m_sizeEdit, 1, 2);
     grid->addWidget(m_sizes, 2, 2);
     grid->addWidget(effects, 3, 0);

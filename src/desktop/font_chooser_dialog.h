@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/font_chooser.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -12,6 +13,8 @@ class QLineEdit;
 class QListWidget;
 
 class FontChooserDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Desktop)
+
 public:
     FontChooserDialog(QWidget* parent, const FontRequest& request);
     FontChoice choice() const;

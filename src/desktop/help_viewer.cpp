@@ -30,12 +30,12 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setObjectName("helpViewer");
-    setWindowTitle(QStringLiteral("Pim, help me!"));
+    setWindowTitle(QCoreApplication::translate("Desktop", "Pim, help me!"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     m_browser->setOpenExternalLinks(true);
-    m_browser->setAccessibleName(QCoreApplication::translate("HelpViewer", "Help document"));
+    m_browser->setAccessibleName(QCoreApplication::translate("Desktop", "Help document"));
     // Escape closes the help, as it closes a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -51,8 +51,8 @@ void HelpViewer::showDocument(const QString& path)
         m_browser->setSearchPaths({info.absolutePath()});
         m_browser->setHtml(QString::fromUtf8(file.read(MaxDocumentBytes)));
     } else {
-        m_browser->setHtml(QStringLiteral("<h1>Pim, help me!</h1><p>The help document %1 was not found "
-                                          "in the data folder.</p>")
+        m_browser->setHtml(QCoreApplication::translate("Desktop", "<h1>Pim, help me!</h1><p>The help document %1 was "
+                                                                  "not found in the data folder.</p>")
                                .arg(path.toHtmlEscaped()));
     }
     if (!isVisible() && screen())

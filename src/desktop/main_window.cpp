@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/play_field_buttons.h"
+#include "platform/translation.h"
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "desktop/key_translation.h"
@@ -185,7 +186,7 @@ void MainWindow::flush()
         m_field->setFieldText(m_events->onShown());
 }
 
-void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(TranslatedFromAnyContext(title)); }
 
 bool MainWindow::event(QEvent* event)
 {
@@ -228,7 +229,7 @@ PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&wind
 {
     setObjectName("playField");
     QAccessible::installFactory(playFieldAccessible);
-    setAccessibleName(QCoreApplication::translate("FieldText", "Play field"));
+    setAccessibleName(QCoreApplication::translate("Game", "Play field"));
     m_text.name = accessibleName().toStdString();
     m_text.buttons = {"PLAY", "STOP", "PAUSE"};
     setFixedSize(MainWindow::ClientWidth, MainWindow::ClientHeight);

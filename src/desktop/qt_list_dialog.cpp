@@ -1,6 +1,7 @@
 // The list dialog on Qt.
 #include "desktop/qt_list_dialog.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ QTableWidget* makeTable(const ListDialogContent& content, QWidget* parent)
     table->verticalHeader()->hide();
     for (int c = 0; c < int(content.columns.size()); ++c) {
         const ListColumn& column = content.columns[size_t(c)];
-        table->setHorizontalHeaderItem(c, new QTableWidgetItem(DecodeCp1252(column.caption)));
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem(TranslatedFromAnyContext(column.caption)));
         table->setColumnWidth(c, column.width);
     }
     std::vector<int> order = SortedRowOrder(content.rows, content.sortColumn, content.sortOrder);
@@ -41,14 +42,14 @@ ListDialogWindow::ListDialogWindow(QWidget* parent, const ListDialogContent& con
                                    std::function<ButtonAction(int)> onButton)
     : QDialog(parent), m_onButton(std::move(onButton)), m_escapeButton(content.escapeButton)
 {
-    setWindowTitle(DecodeCp1252(content.title));
+    setWindowTitle(TranslatedFromAnyContext(content.title));
     auto* layout = new QVBoxLayout(this);
     m_table = makeTable(content, this);
     m_table->setAccessibleName(windowTitle());
     layout->addWidget(m_table);
     auto* box = new QDialogButtonBox(this);
     for (int b = 0; b < int(content.buttons.size()); ++b) {
-        QPushButton* button = box->addButton(DecodeCp1252(content.buttons[size_t(b)]), QDialogButtonBox::ActionRole);
+        QPushButton* button = box->addButton(TranslatedFromAnyContext(content.buttons[size_t(b)]), QDialogButtonBox::ActionRole);
         button->setObjectName(QStringLiteral("button%1").arg(b));
         button->setDefault(b == 0);
         connect(button, &QPushButton::clicked, this, [this, b] { press(b); });

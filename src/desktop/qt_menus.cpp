@@ -4,6 +4,7 @@
 
 #include "app/menu_tables.h"
 #include "platform/cp1252.h"
+#include "platform/translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,12 @@ namespace {
 // The game decides every check mark itself, so Qt's own toggling on a click is
 // undone before the command runs; the mark lives in this property.
 constexpr char CheckedProperty[] = "pimwickChecked";
+// The game reads an item's text back as it set it: the English source, not
+// what the learner's language shows.
+constexpr char SourceTextProperty[] = "pimwickSourceText";
+
+// Menu texts are translated where they are shown.
+QString shown(const std::string& source) { return DecodeCp1252(Translated("Menus", source)); }
 
 // A popup menu's name for screen readers is its title as read: without the
 // mnemonic's ampersand ("&&" stands for one). Without a name it is an unnamed "popup menu".
@@ -55,8 +62,9 @@ QtMenus::Bar QtMenus::build(MenuBar which) const
 {
     Bar bar;
     std::vector<QMenu*> open;
-    auto addItem = [&](int id, const std::string& text, bool checked, bool greyed) {
-        QAction* a = open.back()->addAction(DecodeCp1252(text));
+    auto addItem = [&](int id, const std::string& text, bool checked, bool greyed, const std::string& display) {
+        QAction* a = open.back()->addAction(DecodeCp1252(display));
+        a->setProperty(SourceTextProperty, QByteArray::fromStdString(text));
         a->setCheckable(checked);
         a->setChecked(checked);
         a->setProperty(CheckedProperty, checked);
@@ -74,19 +82,20 @@ QtMenus::Bar QtMenus::build(MenuBar which) const
         switch (row.kind) {
         case MenuRow::Popup:
             if (open.empty()) {
-                open.push_back(named(new QMenu(DecodeCp1252(row.text), &m_window)));
+                open.push_back(named(new QMenu(shown(row.text), &m_window)));
                 bar.menus.push_back(open.back());
                 QObject::connect(open.back(), &QMenu::aboutToHide, &m_window, [this] { returnKeysToTheGame(); });
             } else {
-                open.push_back(named(open.back()->addMenu(DecodeCp1252(row.text))));
+                open.push_back(named(open.back()->addMenu(shown(row.text))));
             }
             break;
         case MenuRow::End: open.pop_back(); break;
         case MenuRow::Separator: open.back()->addSeparator(); break;
-        case MenuRow::Item: addItem(row.id, row.text, row.checked, row.greyed); break;
+        case MenuRow::Item: addItem(row.id, row.text, row.checked, row.greyed, Translated("Menus", row.text)); break;
         case MenuRow::Range:
             for (int i = 0; i < row.count; ++i)
-                addItem(row.id + i, ExpandRangeText(row.text, i + 1), row.checked && i == 0, row.greyed);
+                addItem(row.id + i, ExpandRangeText(row.text, i + 1), row.checked && i == 0, row.greyed,
+                        ExpandRangeText(Translated("Menus", row.text).c_str(), i + 1));
             break;
         }
     }
@@ -130,14 +139,16 @@ bool QtMenus::isEnabled(int id) const
 
 void QtMenus::setText(int id, const std::string& text)
 {
-    if (QAction* a = current(id))
-        a->setText(DecodeCp1252(text));
+    if (QAction* a = current(id)) {
+        a->setText(shown(text));
+        a->setProperty(SourceTextProperty, QByteArray::fromStdString(text));
+    }
 }
 
 std::string QtMenus::text(int id) const
 {
     QAction* a = current(id);
-    return a ? EncodeCp1252(a->text()) : std::string();
+    return a ? a->property(SourceTextProperty).toByteArray().toStdString() : std::string();
 }
 
 void QtMenus::setBar(MenuBar which)
@@ -149,8 +160,8 @@ void QtMenus::setBar(MenuBar which)
     for (QMenu* m : bar(which).menus)
         menuBar->addMenu(m);
     // Tells screen readers which bar is showing.
-    menuBar->setAccessibleName(which == MenuBar::Racing ? QCoreApplication::translate("QtMenus", "Racing game menu")
-                                                        : QCoreApplication::translate("QtMenus", "Typing class menu"));
+    menuBar->setAccessibleName(which == MenuBar::Racing ? shown(QT_TRANSLATE_NOOP("Menus", "Racing game menu"))
+                                                        : shown(QT_TRANSLATE_NOOP("Menus", "Typing class menu")));
 }
 
 void QtMenus::redrawBar() { m_window.menuBar()->update(); }

@@ -1,6 +1,7 @@
 // The name-entry dialog on Qt.
 #include "desktop/qt_name_entry_dialog.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 
 #include <QDialogButtonBox>
@@ -10,9 +11,9 @@
 
 NameEntryWindow::NameEntryWindow(QWidget* parent, const NameEntryRequest& request) : QDialog(parent)
 {
-    setWindowTitle(DecodeCp1252(request.title));
+    setWindowTitle(TranslatedFromAnyContext(request.title));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(DecodeCp1252(request.prompt), this);
+    auto* prompt = new QLabel(TranslatedFromAnyContext(request.prompt), this);
     m_edit = new QLineEdit(DecodeCp1252(request.initialName), this);
     m_edit->setObjectName(QStringLiteral("name"));
     m_edit->setMaxLength(request.maxLength);

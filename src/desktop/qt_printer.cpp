@@ -1,6 +1,7 @@
 // Printing on Qt through QPrinter and QPrintDialog.
 #include "desktop/qt_printer.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ std::optional<PrintSetup> QtPrinter::chooseFor(const std::string& documentName, 
 bool QtPrinter::startDocument(const std::string& name)
 {
     prepare();
-    m_printer->setDocName(DecodeCp1252(name));
+    m_printer->setDocName(TranslatedFromAnyContext(name));
     m_pagesSent = 0;
     return m_painter.begin(m_printer.get());
 }

@@ -2,6 +2,7 @@
 #include "desktop/qt_prompts.h"
 
 #include "platform/cp1252.h"
+#include "platform/translation.h"
 #include "desktop/file_filter.h"
 #include "desktop/prompt_icons.h"
 
@@ -15,7 +16,9 @@ int runBox(QWidget* parent, const std::string& text, PromptIcon icon, QMessageBo
     // Before the main window shows, a box centred over it would sit in a corner.
     if (parent && !parent->isVisible())
         parent = nullptr;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pimwick"), DecodeCp1252(text), buttons, parent);
+    // Messages arrive as the game wrote them; a template with values in it was
+    // translated before they went in, and is shown as it is.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pimwick"), TranslatedFromAnyContext(text), buttons, parent);
     box.setIconPixmap(PromptIconPixmap(icon, box.devicePixelRatio()));
     return box.exec();
 }
@@ -40,7 +43,7 @@ QList<QUrl> QtPrompts::configure(QFileDialog& dialog, const FileDialogOptions& o
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && o.overwritePrompt));
     if (!o.title.empty())
-        dialog.setWindowTitle(DecodeCp1252(o.title));
+        dialog.setWindowTitle(TranslatedFromAnyContext(o.title));
     QStringList filters = QtNameFilters(o.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);

@@ -1,6 +1,7 @@
 // The report dialog on Qt.
 #include "desktop/qt_report_dialog.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 
 #include <QCheckBox>
@@ -15,17 +16,17 @@
 
 ReportWindow::ReportWindow(QWidget* parent, const ReportContent& content) : QDialog(parent)
 {
-    setWindowTitle(DecodeCp1252(content.title));
+    setWindowTitle(TranslatedFromAnyContext(content.title));
     auto* layout = new QVBoxLayout(this);
     auto* figures = new QFormLayout;
     for (const ReportFigure& f : content.figures) {
         auto* value = new QLineEdit(DecodeCp1252(f.value), this);
         value->setReadOnly(true);
-        figures->addRow(DecodeCp1252(f.label), value);
+        figures->addRow(TranslatedFromAnyContext(f.label), value);
     }
     layout->addLayout(figures);
     if (!content.listCaption.empty())
-        layout->addWidget(new QLabel(DecodeCp1252(content.listCaption), this));
+        layout->addWidget(new QLabel(TranslatedFromAnyContext(content.listCaption), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lines"));
     m_list->setAccessibleName(content.listCaption.empty() ? windowTitle() : DecodeCp1252(content.listCaption));
@@ -34,14 +35,14 @@ ReportWindow::ReportWindow(QWidget* parent, const ReportContent& content) : QDia
         m_list->addItem(DecodeCp1252(line));
     layout->addWidget(m_list);
     if (!content.checkBoxCaption.empty()) {
-        m_check = new QCheckBox(DecodeCp1252(content.checkBoxCaption), this);
+        m_check = new QCheckBox(TranslatedFromAnyContext(content.checkBoxCaption), this);
         m_check->setChecked(content.checked);
         layout->addWidget(m_check);
     }
     auto* box = new QDialogButtonBox(this);
     for (int b = 0; b < int(content.buttons.size()); ++b) {
         const ReportButton& wanted = content.buttons[size_t(b)];
-        QPushButton* button = box->addButton(DecodeCp1252(wanted.caption), QDialogButtonBox::ActionRole);
+        QPushButton* button = box->addButton(TranslatedFromAnyContext(wanted.caption), QDialogButtonBox::ActionRole);
         button->setObjectName(QStringLiteral("button%1").arg(b));
         button->setEnabled(wanted.enabled);
         button->setDefault(b == 0);

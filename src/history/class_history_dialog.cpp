@@ -45,7 +45,7 @@ public:
         : QLabel(text, parent), m_clicked(std::move(clicked))
     {
         setCursor(Qt::PointingHandCursor);
-        setToolTip("Sort by this column; click again to reverse");
+        setToolTip(QCoreApplication::translate("History", "Sort by this column; click again to reverse"));
     }
 
 protected:
@@ -59,13 +59,13 @@ private:
 ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& session, const ClassHistoryLook& look)
     : QDialog(parent), m_session(session), m_look(look), m_list(new QListWidget(this))
 {
-    setWindowTitle("Class History");
+    setWindowTitle(tr("Class History"));
     setFont(QFont("Arial", 9));
     auto* grid = new QGridLayout(this);
     auto* user = new QLineEdit(DecodeCp1252(session.userName()), this);
     user->setObjectName("1051");
     user->setReadOnly(true);
-    auto* userLabel = new QLabel("User :", this);
+    auto* userLabel = new QLabel(tr("User :"), this);
     userLabel->setBuddy(user);
     grid->addWidget(userLabel, 0, 0);
     grid->addWidget(user, 0, 1);
@@ -81,17 +81,17 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
         c->setGeometry(2 + column * pitch, 0, columns * pitch, 34);
         c->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     };
-    add("    Date/Time", 0, 20, [this](int) { sortBy(Column::DateTime); });
-    add("WPM  Accu.", 20, 11, [this, pitch](int x) { sortBy(x < 5 * pitch ? Column::Wpm : Column::Accuracy); });
-    add("Target/Mistypes", 31, 13, [this](int) { sortBy(Column::Targets); });
-    add("Top 4 \nerrors", 44, 8, [this](int) { sortBy(Column::TopErrors); });
-    add("Practiced keys", 52, 30, [this](int) { sortBy(Column::PracticedKeys); });
+    add(tr("    Date/Time"), 0, 20, [this](int) { sortBy(Column::DateTime); });
+    add(tr("WPM  Accu."), 20, 11, [this, pitch](int x) { sortBy(x < 5 * pitch ? Column::Wpm : Column::Accuracy); });
+    add(tr("Target/Mistypes"), 31, 13, [this](int) { sortBy(Column::Targets); });
+    add(tr("Top 4 \nerrors"), 44, 8, [this](int) { sortBy(Column::TopErrors); });
+    add(tr("Practiced keys"), 52, 30, [this](int) { sortBy(Column::PracticedKeys); });
     grid->addWidget(captions, 1, 0, 1, 3);
 
     m_list->setObjectName("1038");
-    m_list->setAccessibleName(QCoreApplication::translate("ClassHistoryDialog", "Class history"));
+    m_list->setAccessibleName(QCoreApplication::translate("History", "Class history"));
     m_list->setAccessibleDescription(QCoreApplication::translate(
-        "ClassHistoryDialog", "Each game: date and time, words a minute, accuracy, targets and mistypes, the top four "
+        "History", "Each game: date and time, words a minute, accuracy, targets and mistypes, the top four "
                               "errors and the practised keys"));
     m_list->setItemDelegate(new HistoryItemDelegate(m_list, look));
     m_list->setUniformItemSizes(true);
@@ -100,14 +100,14 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
     m_list->setFixedSize(720, 300);
     grid->addWidget(m_list, 2, 0, 1, 3);
 
-    auto* done = new QPushButton("Done", this);
+    auto* done = new QPushButton(tr("Done"), this);
     done->setObjectName("1");
     done->setDefault(true);
-    auto* print = new QPushButton("&Print", this);
+    auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName("2");
-    auto* exportText = new QPushButton("&Export text", this);
+    auto* exportText = new QPushButton(tr("&Export text"), this);
     exportText->setObjectName("3");
-    auto* exportCsv = new QPushButton("Export &CSV...", this);
+    auto* exportCsv = new QPushButton(tr("Export &CSV..."), this);
     exportCsv->setObjectName("exportCsv");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {done, print, exportText, exportCsv}) {

@@ -3,11 +3,14 @@
 #pragma once
 #include "history/class_history_dialog_port.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QListWidget;
 
 class ClassHistoryDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(History)
+
 public:
     ClassHistoryDialog(QWidget* parent, ClassHistorySession& session, const ClassHistoryLook& look);
     // Escape and the close box carry Print's identity: they print, and the dialog stays.

@@ -1,6 +1,7 @@
 // The work behind "Class History": exports and print of the lines as shown.
 #include "history/class_history_flow.h"
 
+#include "platform/translation.h"
 #include "platform/prompts.h"
 #include "records/files.h"
 #include "records/message_text.h"
@@ -33,7 +34,7 @@ void ClassHistoryFlow::exportText()
 void ClassHistoryFlow::exportCsv()
 {
     FileDialogOptions options;
-    options.title = "Export CSV";
+    options.title = QT_TRANSLATE_NOOP("History", "Export CSV");
     options.filter = HistoryText::CsvFilter;
     options.defaultExtension = "csv";
     options.initialDirectory = m_startDirectory;

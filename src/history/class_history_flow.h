@@ -1,5 +1,6 @@
 // The work behind "Class History": the listing, its order, exports and print.
 #pragma once
+#include "platform/translation.h"
 #include "history/class_history_dialog_port.h"
 
 class Files;
@@ -38,9 +39,9 @@ private:
 
 namespace HistoryText {
 inline constexpr char PictureFontExport[] =
-    "You are using Picture Font.  The \"Export Text\" can not export the picture font information.  Do you still "
-    "want to continue?";
+    QT_TRANSLATE_NOOP("History", "You are using Picture Font.  The \"Export Text\" can not export the picture font information.  Do you still "
+    "want to continue?");
 inline constexpr char ExportFilter[] = "Text Files (*.txt) | *.txt | All Files (*.*) | *.* ||";
 inline constexpr char CsvFilter[] = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||";
-inline constexpr char ExportFailed[] = "The class history could not be exported. %s";
+inline constexpr char ExportFailed[] = QT_TRANSLATE_NOOP("History", "The class history could not be exported. %s");
 }  // namespace HistoryText

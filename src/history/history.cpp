@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "history/class_history_flow.h"
 #include "history/history_file.h"
+#include "platform/translation.h"
 #include "records/message_text.h"
 #include "records/plain_names.h"
 #include "records/damaged_files.h"
@@ -31,7 +32,7 @@ AppendOutcome History::appendHistoryRecord(const HistoryRecord& record)
     if (load.outcome == RecordLoad::Unreadable)
         return AppendOutcome::NotWritten;  // the file error is shown; the file stays as it is
     if (load.outcome == RecordLoad::Missing) {
-        if (!m_prompts.askYesNo(WithName(HistoryText::CannotOpen, fileName) + HistoryText::CreateNew))
+        if (!m_prompts.askYesNo(WithName(HistoryText::CannotOpen, fileName) + Translated("History", HistoryText::CreateNew)))
             return AppendOutcome::NotWritten;
         return createFile(fileName, record);
     }

@@ -1,5 +1,6 @@
 // The per-user practice history: appending a game's record, and Class History.
 #pragma once
+#include "platform/translation.h"
 #include "history/history_record.h"
 
 #include <cstdint>
@@ -61,13 +62,13 @@ private:
 
 namespace HistoryText {
 inline constexpr char CannotOpen[] =
-    "Can NOT open the user's practice history file %s.  Please make sure it is in  the same directory as  Pimwick.";
-inline constexpr char CreateNew[] = "Do you want to create a new file?";
+    QT_TRANSLATE_NOOP("History", "Can NOT open the user's practice history file %s.  Please make sure it is in  the same directory as  Pimwick.");
+inline constexpr char CreateNew[] = QT_TRANSLATE_NOOP("History", "Do you want to create a new file?");
 // Our own: damaged files.
 inline constexpr char DamagedListing[] =
-    "The practice history file %s is damaged. Its whole records are shown; nothing is written to it.";
+    QT_TRANSLATE_NOOP("History", "The practice history file %s is damaged. Its whole records are shown; nothing is written to it.");
 inline constexpr char DamagedAppend[] =
-    "The practice history file %s is damaged. Do you want to keep it as %s.bad and start a new file?";
+    QT_TRANSLATE_NOOP("History", "The practice history file %s is damaged. Do you want to keep it as %s.bad and start a new file?");
 inline constexpr char DamagedNotKept[] =
-    "The practice history file %s could not be kept as %s.bad. It is left as it is and this game is not recorded.";
+    QT_TRANSLATE_NOOP("History", "The practice history file %s could not be kept as %s.bad. It is left as it is and this game is not recorded.");
 }  // namespace HistoryText

@@ -1,6 +1,7 @@
 // The lines of Class History, their order and their exports.
 #include "history/history_listing.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -78,9 +79,11 @@ std::vector<std::string> HistoryListing::lines() const
 
 std::string HistoryExportText(const std::string& userName, const std::vector<std::string>& lines)
 {
-    std::string title = HistoryText::ReportTitle;
-    title.replace(title.find("%s"), 2, userName);
-    std::string out = title + "\r\n" + std::string(67, '_') + HistoryText::ColumnHeads + "\r\n\r\n";
+    std::string title = Translated("History", HistoryText::ReportTitle);
+    if (const size_t at = title.find("%s"); at != std::string::npos)
+        title.replace(at, 2, userName);
+    std::string out =
+        title + "\r\n" + std::string(67, '_') + Translated("History", HistoryText::ColumnHeads) + "\r\n\r\n";
     for (const std::string& line : lines)
         out += line + "\r\n";
     return out;

@@ -2,6 +2,7 @@
 // CSV exports of that order.
 #pragma once
 #include "history/history_record.h"
+#include "platform/translation.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ std::string HistoryExportText(const std::string& userName, const std::vector<std
 std::string HistoryExportCsv(const std::vector<HistoryRecord>& records);
 
 namespace HistoryText {
-inline constexpr char ReportTitle[] = "Pimwick's Razire Vadid  Training Report       Name:  %s";
-inline constexpr char PageTitle[] = "Pimwick's Razire Vadid  Training Report       Name:  %s    Page: %d";
+inline constexpr char ReportTitle[] = QT_TRANSLATE_NOOP("History", "Pimwick's Razire Vadid  Training Report       Name:  %s");
+inline constexpr char PageTitle[] = QT_TRANSLATE_NOOP("History", "Pimwick's Razire Vadid  Training Report       Name:  %s    Page: %d");
 inline constexpr char ColumnHeads[] =
-    "    Date/Time         WPM  Accu. Target/Error Top Errors  Practiced Characters";
+    QT_TRANSLATE_NOOP("History", "    Date/Time         WPM  Accu. Target/Error Top Errors  Practiced Characters");
 }  // namespace HistoryText

@@ -1,6 +1,7 @@
 // Printing Class History in points scaled to the printer's resolution.
 #include "history/history_print.h"
 
+#include "platform/translation.h"
 #include "platform/prompts.h"
 #include "history/history_glyphs.h"
 #include "history/history_listing.h"
@@ -55,11 +56,12 @@ private:
 void drawHeader(PageWriter& w, const HistoryPrintJob& job, int page)
 {
     char title[256];
-    std::snprintf(title, sizeof title, "Pimwick's Razire Vadid  Training Report       Name:  %.60s    Page: %d",
+    std::snprintf(title, sizeof title,
+                  Translated("History", "Pimwick's Razire Vadid  Training Report       Name:  %.60s    Page: %d").c_str(),
                   job.userName.c_str(), page);
     w.text(title, TitleTop, TitleTop + LineHeight);
     w.text(std::string(68, '_'), TitleTop + LineHeight / 2, TitleTop + LineHeight / 2 + LineHeight);
-    w.text(HistoryText::ColumnHeads, TitleTop + LineHeight / 2 + LineHeight,
+    w.text(Translated("History", HistoryText::ColumnHeads), TitleTop + LineHeight / 2 + LineHeight,
            TitleTop + LineHeight / 2 + LineHeight + LineHeight / 2);
 }
 

@@ -1,6 +1,7 @@
 // Printing Class History: the pages the print dialog offers, the pages and
 // lines a job prints, and the drawing of each page in points scaled to the printer.
 #pragma once
+#include "platform/translation.h"
 #include "platform/printer.h"
 
 #include <string>
@@ -29,7 +30,7 @@ struct HistoryPrintJob {
 void PrintHistory(Printer& printer, Prompts& prompts, const HistoryPrintJob& job);
 
 namespace HistoryText {
-inline constexpr char DocumentName[] = "Progress History";
-inline constexpr char PrintFailed[] = "Fail";
-inline constexpr char NoResources[] = "Not enough system resource. Can not print!";
+inline constexpr char DocumentName[] = QT_TRANSLATE_NOOP("History", "Progress History");
+inline constexpr char PrintFailed[] = QT_TRANSLATE_NOOP("History", "Fail");
+inline constexpr char NoResources[] = QT_TRANSLATE_NOOP("History", "Not enough system resource. Can not print!");
 }  // namespace HistoryText

@@ -1,6 +1,7 @@
 // The play-field background: the default picture, its palette and the custom keyboard picture.
 #include "keyboard/background.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "app/settings_record.h"
 #include "keyboard/bitmap_resources.h"
@@ -80,7 +81,7 @@ void Background::paintCustomKeyboard(Canvas& dc)
 void Background::paintBackground()
 {
     if (paintDefaultPicture(m_playField) == 0)
-        m_prompts.message("Fail to paint bitmap in memory DC");
+        m_prompts.message(QT_TRANSLATE_NOOP("Keyboard", "Fail to paint bitmap in memory DC"));
     if (customBackgroundActive)
         paintCustomKeyboard(m_playField);  // with the map label
     else

@@ -2,6 +2,7 @@
 // follow, and the dialog as the game sees it. The Qt dialog only shows controls.
 #pragma once
 #include "keyboard/keyboard_layout_map.h"
+#include "platform/translation.h"
 
 #include <optional>
 #include <string>
@@ -22,8 +23,8 @@ struct EditKeyMapValues {
 };
 
 namespace EditKeyMapText {
-constexpr char RangeMessage[] = "Please enter an integer between 0 and 49.";
-constexpr char KeyAboveLastKey[] = "Key-number can not be larger than the Last-key.";
+constexpr char RangeMessage[] = QT_TRANSLATE_NOOP("Keyboard", "Please enter an integer between 0 and 49.");
+constexpr char KeyAboveLastKey[] = QT_TRANSLATE_NOOP("Keyboard", "Key-number can not be larger than the Last-key.");
 }  // namespace EditKeyMapText
 
 constexpr int LastKeyMin = 0, LastKeyMax = MaxKeys - 1;

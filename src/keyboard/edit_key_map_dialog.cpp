@@ -41,14 +41,14 @@ QLineEdit* oneCharacterEdit(QWidget* parent, const char* id)
     return edit;
 }
 
-QLabel* label(QWidget* parent, const char* text, QPoint at)
+QLabel* label(QWidget* parent, const QString& text, QPoint at)
 {
     auto* l = new QLabel(text, parent);
     l->move(at);
     return l;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* id, const char* text, QPoint at)
+QCheckBox* checkBox(QWidget* parent, const char* id, const QString& text, QPoint at)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(id);
@@ -63,7 +63,7 @@ EditKeyMapDialog::EditKeyMapDialog(QWidget* parent, const EditKeyMapValues& init
     : QDialog(parent), m_values(initial)
 {
     setObjectName("201");
-    setWindowTitle("Edit Key Map");
+    setWindowTitle(tr("Edit Key Map"));
     setFixedSize(DialogSize);
     buildControls(pictureFont, map);
     placeFingerButtons();
@@ -102,7 +102,7 @@ EditKeyMapDialog::EditKeyMapDialog(QWidget* parent, const EditKeyMapValues& init
 
 void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const KeyboardLayoutMap& map)
 {
-    auto* group = new QGroupBox("Finger to use", this);
+    auto* group = new QGroupBox(tr("Finger to use"), this);
     group->setGeometry(FingerGroup);
     m_leftHand = new QLabel(this);
     m_leftHand->setObjectName("1062");
@@ -113,14 +113,14 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
     m_rightHand->setPixmap(handPicture(EditorHands::RightHandBitmap));
     m_rightHand->setGeometry(QRect(RightHandAt, QSize(EditorHands::PictureSize, EditorHands::PictureSize)));
 
-    label(this, "Key No.", {LabelX, 12});
+    label(this, tr("Key No."), {LabelX, 12});
     m_keyNumber = new QLineEdit(this);
     m_keyNumber->setObjectName("1065");
     m_keyNumber->setReadOnly(true);
     m_keyNumber->setGeometry(FieldX, 9, 30, 22);
 
-    label(this, "Without Shift Key", {LabelX - 2, 42});
-    label(this, "With Shift Key", {LabelX - 2, 72});
+    label(this, tr("Without Shift Key"), {LabelX - 2, 42});
+    label(this, tr("With Shift Key"), {LabelX - 2, 72});
     const QRect unshiftedPlace(FieldX, 39, 30, 22), shiftedPlace(FieldX, 69, 30, 22);
     if (pictureFont) {
         // Attached to the shifted field first, as the glyph boxes always were.
@@ -137,13 +137,13 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
         m_shifted = oneCharacterEdit(this, "1064");
         m_shifted->setGeometry(shiftedPlace);
     }
-    label(this, "Last Key", {LabelX, 102});
+    label(this, tr("Last Key"), {LabelX, 102});
     m_lastKey = new QLineEdit(this);
     m_lastKey->setObjectName("1068");
     m_lastKey->setGeometry(FieldX, 99, 30, 22);
     auto name = [](QWidget* w, const char* text) {
         if (w)
-            w->setAccessibleName(QCoreApplication::translate("EditKeyMapDialog", text));
+            w->setAccessibleName(QCoreApplication::translate("Keyboard", text));
     };
     name(m_keyNumber, "Key No.");
     name(m_unshifted, "Without Shift Key");
@@ -152,16 +152,16 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
     name(m_pictureShifted, "With Shift Key");
     name(m_lastKey, "Last Key");
 
-    m_useEnter = checkBox(this, "1069", "Use ENTER key", {12, 136});
-    m_disable = checkBox(this, "1075", "Disable this key", {12, 158});
-    m_noShift = checkBox(this, "1076", "Does NOT use shift-key", {12, 180});
-    m_pictureFont = checkBox(this, "1077", "Use Picture Font File", {12, 202});
+    m_useEnter = checkBox(this, "1069", tr("Use ENTER key"), {12, 136});
+    m_disable = checkBox(this, "1075", tr("Disable this key"), {12, 158});
+    m_noShift = checkBox(this, "1076", tr("Does NOT use shift-key"), {12, 180});
+    m_pictureFont = checkBox(this, "1077", tr("Use Picture Font File"), {12, 202});
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("1");
     ok->setDefault(true);
     ok->setGeometry(256, 176, 84, 26);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("2");
     cancel->setGeometry(256, 208, 84, 26);
     connect(ok, &QPushButton::clicked, this, &EditKeyMapDialog::accept);
@@ -176,7 +176,7 @@ void EditKeyMapDialog::placeFingerButtons()
     auto place = [this](const HandTip& tip, QPoint picture) {
         auto* button = new QRadioButton(this);
         button->setObjectName(QString::number(1052 + tip.finger));
-        button->setAccessibleName(QString("Finger %1").arg(tip.finger));
+        button->setAccessibleName(tr("Finger %1").arg(tip.finger));
         QSize s = button->sizeHint();
         button->setGeometry(picture.x() + tip.x - s.width() / 2, picture.y() + tip.y - s.height() / 2, s.width(),
                             s.height());

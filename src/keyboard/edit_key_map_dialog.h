@@ -3,6 +3,7 @@
 #pragma once
 #include "keyboard/edit_key_map.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <array>
 
@@ -14,6 +15,8 @@ class QRadioButton;
 class PictureFontEdit;
 
 class EditKeyMapDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Keyboard)
+
 public:
     EditKeyMapDialog(QWidget* parent, const EditKeyMapValues& initial, const PictureFonts* pictureFont,
                      const KeyboardLayoutMap& map);

@@ -2,6 +2,7 @@
 // key's marker to its place on the keyboard picture, and the editor's three buttons.
 #include "keyboard/key_map_editor.h"
 
+#include "platform/translation.h"
 #include "app/play_field_buttons.h"
 #include "typing/play_field_renderer.h"
 
@@ -25,8 +26,8 @@ std::string KeysOutOfReachMessage(const KeyboardLayoutMap& map)
 {
     std::string text;
     if (map.announcedKeyCount > MaxKeys)
-        text = "This map announces " + std::to_string(map.announcedKeyCount) + " keys; only the first " +
-               std::to_string(MaxKeys) + " can be edited.  ";
+        text = FillIn(Translated("Keyboard", "This map announces %1 keys; only the first %2 can be edited.  "),
+                      {std::to_string(map.announcedKeyCount), std::to_string(MaxKeys)});
     std::string keys;
     for (int i = 0; i <= map.lastKeyIndex && i < MaxKeys; ++i) {
         const KeyMapEntry& e = map.entries[size_t(i)];
@@ -34,9 +35,9 @@ std::string KeysOutOfReachMessage(const KeyboardLayoutMap& map)
             keys += (keys.empty() ? "" : ", ") + std::to_string(i);
     }
     if (!keys.empty())
-        text += "Keys " + keys +
-                " lie outside the keyboard area.  Their markers are shown at the nearest place inside it; a key "
-                "moves only when you drag its marker.";
+        text += FillIn(Translated("Keyboard", "Keys %1 lie outside the keyboard area.  Their markers are shown at the "
+                                              "nearest place inside it; a key moves only when you drag its marker."),
+                       {keys});
     return text;
 }
 

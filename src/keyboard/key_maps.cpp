@@ -11,14 +11,15 @@
 #include "keyboard/picture_fonts.h"
 #include "platform/menus.h"
 #include "platform/prompts.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "records/files.h"
 #include "typing/fonts.h"
 
 namespace {
 constexpr char FallbackMap[] = "us_eng.kmp";
-constexpr char MapDialogTitle[] = "Open Keyboard Layout Map File";
-constexpr char CannotOpenMap[] = "Can NOT open the Keyboard Layout Map File!";
+constexpr char MapDialogTitle[] = QT_TRANSLATE_NOOP("Keyboard", "Open Keyboard Layout Map File");
+constexpr char CannotOpenMap[] = QT_TRANSLATE_NOOP("Keyboard", "Can NOT open the Keyboard Layout Map File!");
 constexpr unsigned WidestLabelIn12Pixels = 83;
 
 void keepBuiltInLayout(KeyboardLayoutMap& map)
@@ -30,14 +31,23 @@ void keepBuiltInLayout(KeyboardLayoutMap& map)
 
 std::string MapDamagedMessage(const std::string& path)
 {
-    return "The Keyboard Layout Map File " + path + " is damaged: it ends before its last key. Please choose "
-           "another file.";
+    return FillIn(Translated("Keyboard", "The Keyboard Layout Map File %1 is damaged: it ends before its last key. "
+                                         "Please choose another file."),
+                  {path});
 }
 
 std::string PathTooLongMessage(const std::string& what, size_t capacity)
 {
-    return "The path of this " + what + " is too long to be kept (at most " + std::to_string(capacity) +
-           " characters). Please move it to a shorter path.";
+    // Each kind of file is a sentence of its own, so that a language can word it its own way.
+    const char* text =
+        what == "map" ? QT_TRANSLATE_NOOP("Keyboard", "The path of this map is too long to be kept (at most %1 "
+                                                      "characters). Please move it to a shorter path.")
+        : what == "picture font"
+            ? QT_TRANSLATE_NOOP("Keyboard", "The path of this picture font is too long to be kept (at most %1 "
+                                            "characters). Please move it to a shorter path.")
+            : QT_TRANSLATE_NOOP("Keyboard", "The path of this picture is too long to be kept (at most %1 "
+                                            "characters). Please move it to a shorter path.");
+    return FillIn(Translated("Keyboard", text), {std::to_string(capacity)});
 }
 
 void KeyMaps::abortIfRunning()
@@ -67,8 +77,25 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
         SetSlotString(m_settings.defaultMapPath, *chosen);
     }
     if (!ApplyStartupMapBytes(m_keyMap, file.bytes))
-        m_prompts.message("This file does not seem to be Keyboard Layout Map file!  You are "
-                          "suggested to choose another file.");
+        m_prompts.message(QT_TRANSLATE_NOOP("Keyboard", "This file does not seem to be Keyboard Layout Map file!  You are "
+                                                        "suggested to choose another file."));
+}
+
+bool KeyMaps::loadSystemLayoutMap(const std::string& fileName)
+{
+    // The path a learner's choice of the same shipped file would give, for the label.
+    const std::string path = m_shell.programDirectory + "/" + FindFileIgnoringCase(".", fileName);
+    FileRead file = m_files.read(path);
+    if (!file.ok() || !KmpIsComplete(file.bytes))
+        return false;
+    KeyboardLayoutMap read = m_keyMap;
+    ApplyMapFileBytes(read, file.bytes);
+    // Not a shipped map after all: its picture font would need asking for.
+    if (read.mapUsesPictureFont != 0)
+        return false;
+    m_keyMap = read;
+    m_keyMap.currentMapPath = path.substr(0, MapPathCapacity);
+    return true;
 }
 
 bool KeyMaps::refusedAsDamaged(const FileRead& file, const std::string& path)
@@ -197,8 +224,9 @@ KeyMapCommandOutcome KeyMaps::loadMapCommand()
     m_window.flush();  // the new label shows behind the question
     const bool useTags =
         !m_tags.customTagActive &&
-        m_prompts.askYesNo("You have opened a keyboard layout map file. Do you also want to use the custom-tag to "
-                           "display the characters specified in the file?");
+        m_prompts.askYesNo(QT_TRANSLATE_NOOP("Keyboard", "You have opened a keyboard layout map file. Do you also want "
+                                                         "to use the custom-tag to display the characters specified in "
+                                                         "the file?"));
     return {.useCustomTag = useTags, .saveSettings = isDefault};
 }
 

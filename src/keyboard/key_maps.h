@@ -53,6 +53,10 @@ public:
     }
     // Start-up reading of the default map (a dialog when it does not open).
     void loadMapAtStartup(const std::string& path);
+    // Start-up reading of the shipped map of the desktop's keyboard layout, when
+    // no default map is set: silent, and false (the built-in layout stays) when
+    // the file is missing or damaged.
+    bool loadSystemLayoutMap(const std::string& fileName);
     // Reads a map, falling back on "us_eng.kmp" when the path does not open;
     // NotFound when neither opens, Damaged when the path opened but is cut short.
     MapLoad loadMapFile(const std::string& path);

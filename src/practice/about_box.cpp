@@ -1,7 +1,9 @@
 // The title picture with a blinking mascot and the home-page link line.
 #include "practice/about_box.h"
 
+#include "platform/translation.h"
 #include "app/fixed_names.h"
+#include "app/help_file.h"
 #include "app/platform.h"
 #include "keyboard/bitmap_resources.h"
 #include "platform/desktop.h"
@@ -31,9 +33,9 @@ std::string escapeHtml(const std::string& text)
 std::string HomePageHtml(const std::string& url)
 {
     std::string u = escapeHtml(url);
-    return "<html>\n<head><title>Hello, are you ready to check out Pimwick's home?</title></head>\n"
-           "<body>\n<center><h2>Click to visit</h2>\n<a href=\"" + u + "\">" + u + "</a></center>\n"
-           "</body>\n</html>\n";
+    return "<html>\n<head><title>" + Translated("Practice", "Hello, are you ready to check out Pimwick's home?") +
+           "</title></head>\n<body>\n<center><h2>" + Translated("Practice", "Click to visit") + "</h2>\n<a href=\"" + u +
+           "\">" + u + "</a></center>\n</body>\n</html>\n";
 }
 
 AboutBox::AboutBox(Platform& platform, std::string homePage, AboutClosing closing)
@@ -86,7 +88,7 @@ void AboutBox::blink(PopupContext& ctx)
     canvas.setBackgroundMode(BackgroundMode::Opaque);
     canvas.setBackgroundColour(Colours::Black);
     canvas.setTextColour(linkColour);
-    canvas.drawText(LinkText, LinkTextArea,
+    canvas.drawText(Translated("Practice", LinkText), LinkTextArea,
                     TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
     ctx.flush();
 }
@@ -123,7 +125,7 @@ void AboutBox::openHomePage()
     const std::string url = m_homePage;
     // With no home page the link would lead nowhere: the local help page it is.
     if (url.empty()) {
-        m_platform.desktop.showHelp(FindFileIgnoringCase(".", HelpFileName));
+        m_platform.desktop.showHelp(HelpFileToShow());
         return;
     }
     std::error_code ec;

@@ -1,6 +1,7 @@
 // The title picture with a blinking mascot and the home-page link line.
 #pragma once
 #include "keyboard/dib.h"
+#include "platform/translation.h"
 #include "platform/popup_host.h"
 #include "practice/about_closing.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr int BlinkPicture = 138;  // 70 x 40
     static constexpr Rect BlinkArea{128, 100, 198, 140};
     static constexpr Rect LinkTextArea{25, 202, 298, 218};
-    static constexpr const char* LinkText = "    Please click here to visit Pimwick's home.    ";
+    static constexpr const char* LinkText = QT_TRANSLATE_NOOP("Practice", "    Please click here to visit Pimwick's home.    ");
     static constexpr const char* PageFile = "Pim.htm";
 
     // The home page is the installation's; empty: none.
@@ -32,7 +33,8 @@ public:
     // The home page the program was configured with; empty when none was.
     static std::string configuredHomePage();
     // Shown when the desktop has no browser for the home page.
-    static constexpr const char* NoBrowserMessage = "No web browser could be started to show Pimwick's home page.";
+    static constexpr const char* NoBrowserMessage =
+        QT_TRANSLATE_NOOP("Practice", "No web browser could be started to show Pimwick's home page.");
     static bool inLinkArea(int x, int y) { return x > 5 && x < 310 && y > 202 && y < 215; }
 
 private:

@@ -1,6 +1,7 @@
 // READY, SET, GO before a game and GAME OVER after one: three centred lines on black.
 #include "practice/announce_popup.h"
 
+#include "platform/translation.h"
 #include "app/settings_record.h"
 #include "practice/popup_fonts.h"
 #include "sound/sound.h"
@@ -24,9 +25,10 @@ AnnouncePopup::AnnouncePopup(const SettingsRecord& settings, Sound& sound, Form 
     : m_settings(settings), m_sound(sound), m_form(form)
 {
     if (form == Form::ReadySetGo)
-        m_lines = {"READY", "SET", "GO"};
+        m_lines = {Translated("Practice", "READY"), Translated("Practice", "SET"), Translated("Practice", "GO")};
     else
-        m_lines = {"GAME OVER", "TRY AGAIN", "Practice Makes Perfect"};
+        m_lines = {Translated("Practice", "GAME OVER"), Translated("Practice", "TRY AGAIN"),
+                   Translated("Practice", "Practice Makes Perfect")};
 }
 
 void AnnouncePopup::drawLine(Canvas& canvas, int line, Colour colour) const

@@ -1,6 +1,7 @@
 // The timed bonus challenge: a row of 33 characters against the clock.
 #include "practice/challenge.h"
 
+#include "platform/translation.h"
 #include "app/game_actions.h"
 #include "app/game_mode.h"
 #include "app/random.h"
@@ -15,7 +16,7 @@
 #include <string>
 
 namespace {
-constexpr char Prompt[] = "Enter the first character to start.  Type as fast as you can!";
+constexpr char Prompt[] = QT_TRANSLATE_NOOP("Practice", "Enter the first character to start.  Type as fast as you can!");
 constexpr unsigned Centred = TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine;
 constexpr unsigned LeftAligned = TextFormat::Left | TextFormat::Top | TextFormat::SingleLine;
 
@@ -82,7 +83,7 @@ void Challenge::drawRow()
     // Over the black strip without a background of its own, which would reach
     // past the strip's bottom onto its frame.
     dc.setBackgroundMode(BackgroundMode::Transparent);
-    dc.drawText(Prompt, {40, 170, 600, 190}, Centred);
+    dc.drawText(Translated("Practice", Prompt), {40, 170, 600, 190}, Centred);
     dc.setBackgroundMode(BackgroundMode::Opaque);
 }
 
@@ -97,8 +98,8 @@ void Challenge::drawLabels()
     dc.setBackgroundColour(Colours::Black);
     dc.setBackgroundMode(BackgroundMode::Opaque);
     m_renderer.selectTypingFont(dc, 24);
-    dc.drawText("Time", {time.left, time.top - 2, time.right, time.bottom}, LeftAligned);
-    dc.drawText("Accuracy", {accuracy.left, accuracy.top - 2, accuracy.right, accuracy.bottom}, LeftAligned);
+    dc.drawText(Translated("Practice", "Time"), {time.left, time.top - 2, time.right, time.bottom}, LeftAligned);
+    dc.drawText(Translated("Practice", "Accuracy"), {accuracy.left, accuracy.top - 2, accuracy.right, accuracy.bottom}, LeftAligned);
 }
 
 ChallengeKeyOutcome Challenge::judgeChallengeKey(uint8_t ch)

@@ -1,6 +1,8 @@
 // The READY/SET/GO and GAME OVER announcements, the message popup and the About box.
 #include "practice/popups.h"
 
+#include "platform/cp1252.h"
+#include "platform/translation.h"
 #include "app/game_mode.h"
 #include "app/platform.h"
 #include "platform/popup_host.h"
@@ -19,7 +21,8 @@ void Popups::showAnnounce(AnnounceForm form)
 
 void Popups::showMessage(const std::string& text)
 {
-    MessagePopup popup(m_sound, m_platform.clock, text);
+    // The popup draws the text on its canvas: it is translated here, not at a Qt edge.
+    MessagePopup popup(m_sound, m_platform.clock, EncodeCp1252(TranslatedFromAnyContext(text)));
     m_platform.popups.runModal(popup);
 }
 

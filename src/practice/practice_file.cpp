@@ -2,6 +2,7 @@
 // the bytes that cannot be typed.
 #include "practice/practice_file.h"
 
+#include "platform/translation.h"
 #include "platform/cp1252.h"
 #include "records/files.h"
 
@@ -76,7 +77,8 @@ std::string hex(unsigned value, int digits)
 
 std::string refusal(const std::string& name, int line, const std::string& what)
 {
-    return "The text file " + name + " cannot be used: line " + std::to_string(line) + " holds " + what + ".";
+    return FillIn(Translated("Practice", "The text file %1 cannot be used: line %2 holds %3."),
+                  {name, std::to_string(line), what});
 }
 
 PracticeFileText fromUtf8(std::string_view s, bool cut, const std::string& name)
@@ -88,13 +90,14 @@ PracticeFileText fromUtf8(std::string_view s, bool cut, const std::string& name)
         std::optional<CodePoint> cp = decodeUtf8(s, p, incomplete);
         if (!cp) {
             if (!(incomplete && cut))
-                out.error = refusal(name, line, "bytes that are not UTF-8 text");
+                out.error = refusal(name, line, Translated("Practice", "bytes that are not UTF-8 text"));
             break;
         }
         std::optional<uint8_t> code = UnicodeToCp1252(cp->value);
         if (!code) {
-            out.error = refusal(name, line, "the character U+" + hex(unsigned(cp->value), 4) +
-                                                ", which is not in the Windows-1252 character set");
+            out.error = refusal(name, line,
+                                FillIn(Translated("Practice", "the character U+%1, which is not in the Windows-1252 character set"),
+                                       {hex(unsigned(cp->value), 4)}));
             break;
         }
         out.text.push_back(char(*code));
@@ -111,7 +114,8 @@ std::string checkControlBytes(std::string_view text, const std::string& name)
     for (char c : text) {
         const uint8_t b = uint8_t(c);
         if ((b < 32 && b != '\t' && b != '\r' && b != '\n') || b == 127)
-            return refusal(name, line, b == 0 ? "a NUL byte" : "the control byte 0x" + hex(b, 2));
+            return refusal(name, line, b == 0 ? Translated("Practice", "a NUL byte")
+                                              : FillIn(Translated("Practice", "the control byte 0x%1"), {hex(b, 2)}));
         line += b == '\n';
     }
     return {};
@@ -160,7 +164,7 @@ PracticeFileText DecodePracticeText(std::string_view raw, bool cut, const std::s
     if (!out.ok())
         return out;
     if (out.text.empty())
-        return {{}, "The text file " + name + " is empty."};
+        return {{}, FillIn(Translated("Practice", "The text file %1 is empty."), {name})};
     out.error = checkControlBytes(out.text, name);
     if (out.ok())
         out.text = expandTabs(out.text);
@@ -172,11 +176,11 @@ PracticeFileText ReadPracticeFile(Files& files, const std::string& path)
     const std::string name = displayName(path);
     FileRead read = files.read(path, ReadBytes);
     if (read.error == FileError::NotAFile)
-        return {{}, name + " is not a text file: it is not a regular file."};
+        return {{}, FillIn(Translated("Practice", "%1 is not a text file: it is not a regular file."), {name})};
     if (!read.ok())
         return {{}, FileErrorMessage(read.error, name)};
     if (read.fileSize > MaxFileSize)
-        return {{}, "The text file " + name + " is too large: at most 16 MB can be opened."};
+        return {{}, FillIn(Translated("Practice", "The text file %1 is too large: at most 16 MB can be opened."), {name})};
     const std::string raw(read.bytes.begin(), read.bytes.end());
     return DecodePracticeText(raw, read.fileSize > raw.size(), name);
 }

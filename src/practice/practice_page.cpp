@@ -1,6 +1,7 @@
 // Drawing of the text-practice page: its lines, the typed part and the status boxes.
 #include "practice/practice_page.h"
 
+#include "platform/translation.h"
 #include "keyboard/picture_fonts.h"
 #include "practice/practice_run.h"
 #include "typing/fonts.h"
@@ -21,10 +22,10 @@ struct BoxLabel {
 };
 // box           label            pixels above the box
 constexpr std::array<BoxLabel, 4> Labels{{
-    {StatusBox::B, "Time",         2},
-    {StatusBox::D, "Words/Minute", 5},
-    {StatusBox::C, "Highest  WPM", 5},
-    {StatusBox::A, "Accuracy",     2},
+    {StatusBox::B, QT_TRANSLATE_NOOP("Practice", "Time"),         2},
+    {StatusBox::D, QT_TRANSLATE_NOOP("Practice", "Words/Minute"), 5},
+    {StatusBox::C, QT_TRANSLATE_NOOP("Practice", "Highest  WPM"), 5},
+    {StatusBox::A, QT_TRANSLATE_NOOP("Practice", "Accuracy"),     2},
 }};
 
 Rect lineRect(int line, size_t length)
@@ -93,7 +94,7 @@ void PracticePage::drawStatusLabels(Canvas& dc)
         dc.setTextColour(Colours::Yellow);
         dc.setBackgroundColour(Colours::Black);
         dc.setBackgroundMode(BackgroundMode::Opaque);
-        dc.drawText(l.label, {box.left, box.top - l.raise, box.right, box.bottom},
+        dc.drawText(Translated("Practice", l.label), {box.left, box.top - l.raise, box.right, box.bottom},
                     TextFormat::Left | TextFormat::Top | TextFormat::SingleLine | TextFormat::NoPrefix);
     }
 }

@@ -1,6 +1,7 @@
 // Copy-typing of text files and built-in passages against a 300-second countdown.
 #include "practice/text_practice.h"
 
+#include "platform/translation.h"
 #include "app/game_actions.h"
 #include "app/game_mode.h"
 #include "keyboard/picture_fonts.h"
@@ -18,9 +19,10 @@
 
 namespace {
 constexpr char PictureFontNotice[] =
-    "You are using Picture Font.  If the text file you are going to use contains keys without corresponding "
-    "Picture Font characters, these keys will be displayed as blank.";
-constexpr char PassageRefusal[] = "Sorry! The function is not designed to be used with picture font.";
+    QT_TRANSLATE_NOOP("Practice", "You are using Picture Font.  If the text file you are going to use contains keys "
+                                  "without corresponding Picture Font characters, these keys will be displayed as blank.");
+constexpr char PassageRefusal[] =
+    QT_TRANSLATE_NOOP("Practice", "Sorry! The function is not designed to be used with picture font.");
 constexpr char TextFilter[] = "Text Files (*.txt)|*.txt|All Files (*.*)|*.* ||";
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The racing course: how its 17 obstacles are laid and where runner and rival start.
 #include "racing/race_course.h"
 
+#include "platform/translation.h"
 #include "app/random.h"
 
 #include <algorithm>
@@ -92,12 +93,12 @@ RaceCourse BuildRaceCourse(int level, std::string_view characters, Random& rando
 const char* RaceWinMessage(int level)
 {
     if (level < 4)
-        return "Good! Keep going!";
+        return QT_TRANSLATE_NOOP("Racing", "Good! Keep going!");
     if (level <= 6)
-        return "Very good! You have done a great job!";
+        return QT_TRANSLATE_NOOP("Racing", "Very good! You have done a great job!");
     if (level <= 9)
-        return "Excellent! Can you do better?!";
-    return "Incredible! See how far can you go!";
+        return QT_TRANSLATE_NOOP("Racing", "Excellent! Can you do better?!");
+    return QT_TRANSLATE_NOOP("Racing", "Incredible! See how far can you go!");
 }
 
 Runner StartRunner() { return Runner{}; }

@@ -1,6 +1,7 @@
 // The file module: lookups ignoring case, non-blocking regular-file reads,
 // atomic saves that keep the file as it was, and stale-temporary cleanup.
 #include "records/files.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,13 +103,13 @@ std::string FileErrorMessage(FileError error, const std::string& fileName)
 {
     switch (error) {
     case FileError::None: return {};
-    case FileError::NotFound: return fileName + " was not found.";
-    case FileError::AccessDenied: return "Access to " + fileName + " was denied.";
-    case FileError::DiskFull: return "There was not enough space on the disk for " + fileName + ".";
-    case FileError::NotAFile: return fileName + " is a folder, a device or a pipe, not a file.";
+    case FileError::NotFound: return FillIn(Translated("Records", "%1 was not found."), {fileName});
+    case FileError::AccessDenied: return FillIn(Translated("Records", "Access to %1 was denied."), {fileName});
+    case FileError::DiskFull: return FillIn(Translated("Records", "There was not enough space on the disk for %1."), {fileName});
+    case FileError::NotAFile: return FillIn(Translated("Records", "%1 is a folder, a device or a pipe, not a file."), {fileName});
     case FileError::Other: break;
     }
-    return "An unexpected error occurred while accessing " + fileName + ".";
+    return FillIn(Translated("Records", "An unexpected error occurred while accessing %1."), {fileName});
 }
 
 std::string FindFileIgnoringCase(const std::string& directory, const std::string& name)

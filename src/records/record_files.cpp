@@ -1,12 +1,14 @@
 // Record-file loads and saves that never replace a file they could not read.
 #include "records/record_files.h"
 
+#include "platform/translation.h"
 #include "platform/prompts.h"
 
 std::string NotSavedOverMessage(const std::string& name)
 {
-    return name + " could not be read when the program started, so it is not saved over. "
-                  "Your changes last until the program ends.";
+    return FillIn(Translated("Records", "%1 could not be read when the program started, so it is not saved over. "
+                                        "Your changes last until the program ends."),
+                  {name});
 }
 
 LoadedRecord RecordFiles::load(const std::string& name, size_t maxBytes)

@@ -43,9 +43,9 @@ HighScoreWindow::HighScoreWindow(QWidget* parent, const HighScoreTable& table, c
     : QDialog(parent), m_table(table), m_fonts(fonts)
 {
     setObjectName(QStringLiteral("190"));
-    setWindowTitle(QStringLiteral("Highscores"));
+    setWindowTitle(tr("Highscores"));
     setFixedSize(ClientWidth, ClientHeight);
-    m_label = new QLabel(QStringLiteral("Your Name:"), this);
+    m_label = new QLabel(tr("Your Name:"), this);
     m_label->setObjectName(QStringLiteral("1070"));
     m_label->setGeometry(25, 325, 120, 24);
     m_name = new QLineEdit(this);
@@ -54,7 +54,7 @@ HighScoreWindow::HighScoreWindow(QWidget* parent, const HighScoreTable& table, c
     m_name->setMaxLength(HighScoreName::MaxLength);
     m_name->setValidator(new NameValidator(m_name));
     m_label->setBuddy(m_name);
-    m_done = new QPushButton(QStringLiteral("Done"), this);
+    m_done = new QPushButton(tr("Done"), this);
     m_done->setObjectName(QStringLiteral("1"));
     m_done->setGeometry(350, 325, 120, 28);
     m_done->setDefault(true);
@@ -63,13 +63,13 @@ HighScoreWindow::HighScoreWindow(QWidget* parent, const HighScoreTable& table, c
     QStringList rows;
     for (const std::string& row : HighScoreRowTexts(table))
         rows << QString::fromStdString(row);
-    auto* words = new TextRowsWidget(this, QCoreApplication::translate("HighScoreWindow", "High scores"), rows);
+    auto* words = new TextRowsWidget(this, QCoreApplication::translate("Scores", "High scores"), rows);
     words->setObjectName(QStringLiteral("table"));
     words->setGeometry(0, 55, ClientWidth, 260);
     words->lower();
     setTabOrder(words, m_name);
     setTabOrder(m_name, m_done);
-    m_name->setAccessibleName(QCoreApplication::translate("HighScoreWindow", "Your Name"));
+    m_name->setAccessibleName(QCoreApplication::translate("Scores", "Your Name"));
     const bool entry = form == HighScoreForm::Entry;
     m_name->setVisible(entry);
     m_label->setVisible(entry);
@@ -105,18 +105,18 @@ std::optional<std::string> QtHighScoreDialog::show(const HighScoreTable& table, 
 ResetHighScoresWindow::ResetHighScoresWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("191"));
-    setWindowTitle(QStringLiteral("Reset Highscores List"));
+    setWindowTitle(tr("Reset Highscores List"));
     auto* layout = new QVBoxLayout(this);
     // The text breaks its line at the carriage return, as the static control shows it.
-    const QString text = QStringLiteral("You are about to delete all the highscores.  \rAre you sure you want to do this?");
+    const QString text = tr("You are about to delete all the highscores.  ") + QLatin1Char('\r') + tr("Are you sure you want to do this?");
     auto* label = new QLabel(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), this);
     label->setObjectName(QStringLiteral("text"));
     layout->addWidget(label);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* reset = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::AcceptRole);
+    QPushButton* reset = buttons->addButton(tr("Reset"), QDialogButtonBox::AcceptRole);
     reset->setObjectName(QStringLiteral("1"));
     reset->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 #pragma once
 #include "scores/high_score_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -9,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 
 class HighScoreWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Scores)
+
 public:
     static constexpr int ClientWidth = 480, ClientHeight = 360;
     HighScoreWindow(QWidget* parent, const HighScoreTable& table, const HighScoreFonts& fonts, HighScoreForm form);
@@ -29,6 +32,8 @@ private:
 };
 
 class ResetHighScoresWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Scores)
+
 public:
     explicit ResetHighScoresWindow(QWidget* parent);
 };

@@ -1,6 +1,7 @@
 // The high-score dialog's picture: every text twice, a black shadow one pixel
 // lower and to the right, then the colour.
 #include "scores/high_score_painting.h"
+#include "platform/translation.h"
 
 #include "platform/cp1252.h"
 
@@ -18,13 +19,13 @@ struct Heading {
 // clang-format off
 constexpr Heading Headings[] = {
     // x     text
-    {40,    "Name"},
-    {190,   "Score"},
-    {250,   "L"},
-    {282,   "W/M"},
-    {330,   "A"},
-    {380,   "Date"},
-    {455,   "K"},
+    {40,    QT_TRANSLATE_NOOP("Scores", "Name")},
+    {190,   QT_TRANSLATE_NOOP("Scores", "Score")},
+    {250,   QT_TRANSLATE_NOOP("Scores", "L")},
+    {282,   QT_TRANSLATE_NOOP("Scores", "W/M")},
+    {330,   QT_TRANSLATE_NOOP("Scores", "A")},
+    {380,   QT_TRANSLATE_NOOP("Scores", "Date")},
+    {455,   QT_TRANSLATE_NOOP("Scores", "K")},
 };
 // clang-format on
 
@@ -88,12 +89,13 @@ void PaintHighScores(Canvas& dc, const HighScoreTable& table, const HighScoreFon
     dc.selectFont(fonts.title);
     const unsigned centred = TextFormat::Center | TextFormat::Top | TextFormat::NoPrefix;
     dc.setTextColour(Colours::Black);
-    dc.drawText("Highscores", {10, 2, 470, 50}, centred);
+    const std::string title = Translated("Scores", "Highscores");
+    dc.drawText(title, {10, 2, 470, 50}, centred);
     dc.setTextColour(Colours::White);
-    dc.drawText("Highscores", {8, 0, 468, 48}, centred);
+    dc.drawText(title, {8, 0, 468, 48}, centred);
     dc.selectFont(fonts.text);
     for (const Heading& h : Headings)
-        Shadowed(dc, h.x, HeadingY, h.text, Colours::Red);
+        Shadowed(dc, h.x, HeadingY, Translated("Scores", h.text), Colours::Red);
     for (size_t i = 0; i < table.size(); ++i)
         PaintRow(dc, int(i), table[i]);
 }
@@ -105,16 +107,16 @@ std::vector<std::string> HighScoreRowTexts(const HighScoreTable& table)
         const HighScoreRow& row = table[i];
         const QString name = DecodeCp1252(SlotString(row.name));
         QString text = QCoreApplication::translate(
-                           "HighScores", "%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8")
+                           "Scores", "%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8")
                            .arg(i + 1)
-                           .arg(name.isEmpty() ? QCoreApplication::translate("HighScores", "no name") : name)
+                           .arg(name.isEmpty() ? QCoreApplication::translate("Scores", "no name") : name)
                            .arg(row.score)
                            .arg(row.level)
                            .arg(row.wordsPerMinute)
                            .arg(row.accuracy)
                            .arg(QString::fromStdString(SlotString(row.date)),
-                                row.keySetSource == 1 ? QCoreApplication::translate("HighScores", "predefined keys")
-                                                      : QCoreApplication::translate("HighScores", "user keys"));
+                                row.keySetSource == 1 ? QCoreApplication::translate("Scores", "predefined keys")
+                                                      : QCoreApplication::translate("Scores", "user keys"));
         texts.push_back(text.toStdString());
     }
     return texts;

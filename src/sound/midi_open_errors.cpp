@@ -1,6 +1,7 @@
 // What the learner is told when the MIDI output cannot be opened.
 #include "sound/midi_open_errors.h"
 
+#include "platform/translation.h"
 #include "platform/prompts.h"
 
 #include <array>
@@ -13,12 +14,12 @@ struct ErrorText {
 
 // code                           message
 constexpr std::array<ErrorText, 6> Messages{{
-    {MidiOpenError::NoDevice, "Can not find the Midi device dirver!"},
-    {MidiOpenError::BadDeviceId, "The specified device identifier is out of range."},
-    {MidiOpenError::AlreadyAllocated, "The specified resource is already allocated."},
-    {MidiOpenError::NoMemory, "The system is unable to allocate or lock memory."},
-    {MidiOpenError::InvalidParameter, "The specified pointer or structure is invalid."},
-    {MidiOpenError::NoMidiPort, "No MIDI port was found. This error occurs only when the mapper is opened."},
+    {MidiOpenError::NoDevice, QT_TRANSLATE_NOOP("Sound", "Can not find the Midi device dirver!")},
+    {MidiOpenError::BadDeviceId, QT_TRANSLATE_NOOP("Sound", "The specified device identifier is out of range.")},
+    {MidiOpenError::AlreadyAllocated, QT_TRANSLATE_NOOP("Sound", "The specified resource is already allocated.")},
+    {MidiOpenError::NoMemory, QT_TRANSLATE_NOOP("Sound", "The system is unable to allocate or lock memory.")},
+    {MidiOpenError::InvalidParameter, QT_TRANSLATE_NOOP("Sound", "The specified pointer or structure is invalid.")},
+    {MidiOpenError::NoMidiPort, QT_TRANSLATE_NOOP("Sound", "No MIDI port was found. This error occurs only when the mapper is opened.")},
 }};
 }  // namespace
 

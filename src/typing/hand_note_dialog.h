@@ -2,9 +2,12 @@
 #pragma once
 #include "typing/hand_note_port.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class HandNoteDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Typing)
+
 public:
     explicit HandNoteDialog(QWidget* parent);
 };

@@ -1,6 +1,7 @@
 // The lesson's key set: the 18 levels, a user-defined set and the shuffle-bag draw.
 #include "typing/key_sets.h"
 
+#include "platform/translation.h"
 #include "app/command_ids.h"
 #include "app/game_actions.h"
 #include "app/random.h"
@@ -20,7 +21,7 @@
 
 namespace {
 constexpr char EmptySetMessage[] =
-    "The key set is empty. Please enter at least one character to practise; the previous key set stays.";
+    QT_TRANSLATE_NOOP("Typing", "The key set is empty. Please enter at least one character to practise; the previous key set stays.");
 }
 
 int KeyPool::length() const

@@ -17,9 +17,9 @@
 
 UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureFont) : QDialog(parent)
 {
-    setWindowTitle("User Defined Keyset");
+    setWindowTitle(tr("User Defined Keyset"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel("Please enter the characters you want to practice.", this);
+    auto* prompt = new QLabel(tr("Please enter the characters you want to practice."), this);
     layout->addWidget(prompt);
     if (pictureFont) {
         m_pictureEdit = new PictureFontEdit(this, PictureFontCapacity, *pictureFont, pictureFont->keyMap());
@@ -42,9 +42,9 @@ UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureF
         });
     }
     QWidget* keys = m_pictureEdit ? static_cast<QWidget*>(m_pictureEdit) : m_edit;
-    keys->setAccessibleName(QCoreApplication::translate("UserKeySetDialog", "Characters to practise"));
+    keys->setAccessibleName(QCoreApplication::translate("Typing", "Characters to practise"));
     keys->setAccessibleDescription(prompt->text());
-    m_includeEnter = new QCheckBox(" include ENTER key", this);
+    m_includeEnter = new QCheckBox(tr(" include ENTER key"), this);
     m_includeEnter->setObjectName("1074");
     layout->addWidget(m_includeEnter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

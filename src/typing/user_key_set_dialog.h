@@ -2,6 +2,7 @@
 #pragma once
 #include "typing/user_key_set_port.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <optional>
 
@@ -11,6 +12,8 @@ class QCheckBox;
 class QPlainTextEdit;
 
 class UserKeySetDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Typing)
+
 public:
     static constexpr int MaxCharacters = 255;
     static constexpr int PictureFontCapacity = 95;

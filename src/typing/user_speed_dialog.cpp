@@ -11,9 +11,9 @@
 
 UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("User Defined Speed");
+    setWindowTitle(tr("User Defined Speed"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel("Please move the tab to your desired time interval between two key events", this);
+    auto* prompt = new QLabel(tr("Please move the tab to your desired time interval between two key events"), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
@@ -26,7 +26,7 @@ UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
     m_bar->setMinimumWidth(300);
     // The arrow keys move it a step, as its arrows do.
     m_bar->setFocusPolicy(Qt::StrongFocus);
-    m_bar->setAccessibleName(QCoreApplication::translate("UserSpeedDialog", "Time between two keys"));
+    m_bar->setAccessibleName(QCoreApplication::translate("Typing", "Time between two keys"));
     m_bar->setAccessibleDescription(prompt->text());
     layout->addWidget(m_bar);
 
@@ -36,8 +36,8 @@ UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
     m_seconds->setReadOnly(true);
     m_seconds->setFixedWidth(60);
     row->addWidget(m_seconds);
-    m_seconds->setAccessibleName(QCoreApplication::translate("UserSpeedDialog", "Seconds between two keys"));
-    row->addWidget(new QLabel("second(s)", this));
+    m_seconds->setAccessibleName(QCoreApplication::translate("Typing", "Seconds between two keys"));
+    row->addWidget(new QLabel(tr("second(s)"), this));
     row->addStretch();
     layout->addLayout(row);
 

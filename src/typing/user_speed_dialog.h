@@ -3,6 +3,7 @@
 #include "typing/speed_bar.h"
 #include "typing/user_speed_port.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <optional>
 
@@ -10,6 +11,8 @@ class QLineEdit;
 class QScrollBar;
 
 class UserSpeedDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Typing)
+
 public:
     explicit UserSpeedDialog(QWidget* parent);
     int value() const { return m_stepper.value(); }

@@ -15,18 +15,18 @@
 
 DeleteUserDialog::DeleteUserDialog(QWidget* parent, DeleteUserSession& session) : QDialog(parent), m_session(session)
 {
-    setWindowTitle("Delete a user");
+    setWindowTitle(tr("Delete a user"));
     auto* grid = new QGridLayout(this);
     m_name = new NameBoxWidget(this, "1040", session.nameBox(), int(MaxUserNameLength));
     m_password = PasswordField("1044", this);
-    m_alsoFile = new QCheckBox("Also delete the user's record &file", this);
+    m_alsoFile = new QCheckBox(tr("Also delete the user's record &file"), this);
     m_alsoFile->setObjectName("1046");
-    m_delete = DialogButton("&Delete It", "1", this);
-    QPushButton* cancel = DialogButton("Cancel", "2", this);
+    m_delete = DialogButton(tr("&Delete It"), "1", this);
+    QPushButton* cancel = DialogButton(tr("Cancel"), "2", this);
     cancel->setDefault(true);
-    grid->addWidget(BuddyLabel("&Select the user :", m_name->field(), this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("&Select the user :"), m_name->field(), this), 0, 0);
     grid->addWidget(m_name, 1, 0, 3, 1);
-    grid->addWidget(BuddyLabel("&Enter the password :", m_password, this), 0, 1);
+    grid->addWidget(BuddyLabel(tr("&Enter the password :"), m_password, this), 0, 1);
     grid->addWidget(m_password, 1, 1);
     grid->addWidget(m_alsoFile, 2, 1);
     auto* buttons = new QHBoxLayout;

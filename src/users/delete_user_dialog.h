@@ -2,6 +2,7 @@
 #pragma once
 #include "users/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class NameBoxWidget;
@@ -10,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 class DeleteUserDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Users)
+
 public:
     DeleteUserDialog(QWidget* parent, DeleteUserSession& session);
 

@@ -1,14 +1,14 @@
 // The name and file-name checks of "Become a new user".
 #include "users/new_user_checks.h"
 
+#include "platform/translation.h"
 #include "records/plain_names.h"
 #include "users/user_list.h"
 #include "users/user_messages.h"
 
 std::string TooLongMessage(size_t limit)
 {
-    std::string text = UserText::TooLong;
-    return text.replace(text.find("%1"), 2, std::to_string(limit));
+    return FillIn(Translated("Users", UserText::TooLong), {std::to_string(limit)});
 }
 
 NewUserChecks::Result NewUserChecks::nameLeft(const std::string& name, const UserList* list)

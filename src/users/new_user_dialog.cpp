@@ -25,28 +25,28 @@ QLabel* wrapped(const QString& text, QWidget* parent)
 
 NewUserDialog::NewUserDialog(QWidget* parent, NewUserSession& session) : QDialog(parent), m_session(session)
 {
-    setWindowTitle("Become a new user");
+    setWindowTitle(tr("Become a new user"));
     auto* layout = new QVBoxLayout(this);
     m_name = TextField("1035", int(MaxUserNameLength), this);
     m_password = PasswordField("1006", this);
     m_file = TextField("1050", int(MaxFileStemLength), this);
-    layout->addWidget(wrapped("Please enter your name and password.", this));
-    layout->addWidget(BuddyLabel("Your &name:", m_name, this));
+    layout->addWidget(wrapped(tr("Please enter your name and password."), this));
+    layout->addWidget(BuddyLabel(tr("Your &name:"), m_name, this));
     layout->addWidget(m_name);
-    layout->addWidget(wrapped("Enter up to 8 characters as the password to access your personal practice record:", this));
-    layout->addWidget(BuddyLabel("Your &Password:", m_password, this));
+    layout->addWidget(wrapped(tr("Enter up to 8 characters as the password to access your personal practice record:"), this));
+    layout->addWidget(BuddyLabel(tr("Your &Password:"), m_password, this));
     layout->addWidget(m_password);
-    layout->addWidget(wrapped("Please enter up to 8 characters as the filename of your record file:"
-                              "(example: Pimwick for Pimwick.usr)",
+    layout->addWidget(wrapped(tr("Please enter up to 8 characters as the filename of your record file:"
+                                 "(example: Pimwick for Pimwick.usr)"),
                               this));
     layout->addWidget(m_file);
-    m_file->setAccessibleName(QCoreApplication::translate("NewUserDialog", "File name of your record"));
+    m_file->setAccessibleName(QCoreApplication::translate("Users", "File name of your record"));
     m_file->setAccessibleDescription(
-        QCoreApplication::translate("NewUserDialog", "Up to 8 characters, for example Pimwick for Pimwick.usr"));
-    m_done = DialogButton("Done", "1", this);
+        QCoreApplication::translate("Users", "Up to 8 characters, for example Pimwick for Pimwick.usr"));
+    m_done = DialogButton(tr("Done"), "1", this);
     m_done->setDefault(true);
     m_done->setEnabled(false);  // until both the name and the file name have passed their checks
-    QPushButton* cancel = DialogButton("Cancel", "2", this);
+    QPushButton* cancel = DialogButton(tr("Cancel"), "2", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_done);

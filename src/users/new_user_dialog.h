@@ -2,12 +2,15 @@
 #pragma once
 #include "users/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
 class NewUserDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Users)
+
 public:
     NewUserDialog(QWidget* parent, NewUserSession& session);
 

@@ -17,12 +17,12 @@
 SelectUserDialog::SelectUserDialog(QWidget* parent, SelectUserSession& session)
     : QDialog(parent), m_session(session)
 {
-    setWindowTitle("Select User");
+    setWindowTitle(tr("Select User"));
     auto* grid = new QGridLayout(this);
     auto* text = new QLabel(
-        "Please select a user from the list-box. Your progress will be recorded to the corresponding user "
+        tr("Please select a user from the list-box. Your progress will be recorded to the corresponding user "
         "history file.   If you can not find your name here, you have to add your name to the user-list by "
-        "clicking on the menu item <User/Add User>.",
+        "clicking on the menu item <User/Add User>."),
         this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
@@ -30,15 +30,15 @@ SelectUserDialog::SelectUserDialog(QWidget* parent, SelectUserSession& session)
     text->setFixedHeight(text->heightForWidth(300));
     grid->addWidget(text, 0, 0, 1, 2);
     m_name = new NameBoxWidget(this, "1048", session.nameBox(), int(MaxUserNameLength));
-    grid->addWidget(BuddyLabel("User's &Name", m_name->field(), this), 1, 0);
+    grid->addWidget(BuddyLabel(tr("User's &Name"), m_name->field(), this), 1, 0);
     grid->addWidget(m_name, 2, 0, 3, 1);
     m_password = PasswordField("1003", this);
-    grid->addWidget(BuddyLabel("&Password", m_password, this), 1, 1);
+    grid->addWidget(BuddyLabel(tr("&Password"), m_password, this), 1, 1);
     grid->addWidget(m_password, 2, 1);
-    m_ok = DialogButton("OK", "1", this);
+    m_ok = DialogButton(tr("OK"), "1", this);
     m_ok->setDefault(true);
-    QPushButton* cancel = DialogButton("Cancel", "2", this);
-    QPushButton* add = DialogButton("&Add New User", "1078", this);
+    QPushButton* cancel = DialogButton(tr("Cancel"), "2", this);
+    QPushButton* add = DialogButton(tr("&Add New User"), "1078", this);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {m_ok, cancel, add})
         buttons->addWidget(b);

@@ -2,6 +2,7 @@
 #pragma once
 #include "users/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class NameBoxWidget;
@@ -9,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 
 class SelectUserDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Users)
+
 public:
     SelectUserDialog(QWidget* parent, SelectUserSession& session);
     void reject() override;  // Cancel, Escape and the close box

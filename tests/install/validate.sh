@@ -18,8 +18,8 @@ case $kind in
   desktop)
     need desktop-file-validate desktop-file-utils
     out=$(desktop-file-validate "$file" 2>&1) || status=$?
-    # Hints are advice (this entry is both Education and Game on purpose).
-    bad=$(grep -E ': (error|warning): ' <<<"$out" || true) ;;
+    # Hints count too: two main categories would list the game twice in some menus.
+    bad=$(grep -E ': (error|warning|hint): ' <<<"$out" || true) ;;
   metainfo)
     need appstreamcli appstream
     out=$(appstreamcli validate --no-net "$file" 2>&1) || status=$?

@@ -144,7 +144,7 @@ void collectMenus(const QList<QAction*>& actions, std::vector<QMenu*>& menus)
 // as read, without the mnemonic's ampersand); every item has a text.
 TEST(AccessibleNames, EveryMenuOfBothBarsHasANameAndEveryItemAText)
 {
-    MarkingTranslator marks("QtMenus");
+    MarkingTranslator marks("Menus");  // every menu text is shown translated
     QCoreApplication::installTranslator(&marks);
     QMainWindow window;
     QtMenus menus(window, nullptr);
@@ -167,6 +167,6 @@ TEST(AccessibleNames, EveryMenuOfBothBarsHasANameAndEveryItemAText)
                 << names.back().toStdString() << ": an item without a text";
     }
     EXPECT_EQ(names.size(), 15);
-    for (const char* expected : {"Game", "Predefined Key Sets", "Sound Volume", "Help", "Start Level"})
+    for (const char* expected : {"[Game]", "[Predefined Key Sets]", "[Sound Volume]", "[Help]", "[Start Level]"})
         EXPECT_TRUE(names.contains(expected)) << expected;
 }

@@ -62,6 +62,9 @@ start_session() {
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
+  # The scripts read the English texts; a script that tests a language sets
+  # e2e_language before starting the session.
+  export LANGUAGE=${e2e_language:-en}
   [ "$window_manager" = none ] || start_window_manager
   echo "window manager: $window_manager"
 }
