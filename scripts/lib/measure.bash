@@ -2,14 +2,18 @@
 # start_session: a PulseAudio server of the session's own on a null sink, and
 # the CPU time a process has used.
 
-# Starts the server; $pulse_pid is its process, stopped when the session ends.
+# Starts the server with nothing but a null sink and the local protocol (no
+# idle suspend, no other modules), in the foreground of a background job, in
+# the session's own runtime folder; $pulse_pid is its process, stopped when the
+# session ends.
 start_sound_server() {
   require_tools pulseaudio pactl
-  pulseaudio -n -F /etc/pulse/default.pa --exit-idle-time=-1 --daemonize=yes \
-    --log-target=file:"$tmp/pulse.log" 2>/dev/null || fail "PulseAudio did not start"
-  pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
+  pulseaudio -n --load=module-null-sink --load=module-native-protocol-unix \
+    --exit-idle-time=-1 --daemonize=no --log-target=file:"$tmp/pulse.log" >/dev/null 2>&1 &
+  pulse_pid=$!
   trap 'kill "$pulse_pid" 2>/dev/null || true; cleanup' EXIT
-  pactl info >/dev/null || fail "PulseAudio does not answer"
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "PulseAudio does not answer"
 }
 
 # utime + stime of process $1 in clock ticks; 0 when no process is given.
