@@ -48,7 +48,8 @@ measure() {
 }
 
 press() { focus_window && xdotool key --delay 150 "$@"; }
-type_at() { focus_window && xdotool type --delay "$1" -- "$2"; }
+# A key every $1 ms: xdotool waits its delay half after the press, half after the release.
+type_at() { focus_window && xdotool type --delay $((2 * $1)) -- "$2"; }
 wait_popups() {  # STATE(0: closed, 1: open) SECONDS WHAT
   local until=$((SECONDS + $2))
   while { [ "$1" = 1 ] && [ "$(popups_open)" = 0 ]; } || { [ "$1" = 0 ] && [ "$(popups_open)" != 0 ]; }; do
