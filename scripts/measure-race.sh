@@ -26,14 +26,6 @@ pulse_pid=""
 
 start_program
 
-wait_popups() {  # STATE(0: closed, 1: open) SECONDS WHAT
-  local until=$((SECONDS + $2))
-  while { [ "$1" = 1 ] && [ "$(popups_open)" = 0 ]; } || { [ "$1" = 0 ] && [ "$(popups_open)" != 0 ]; }; do
-    [ $SECONDS -lt $until ] || fail "$3 did not $([ "$1" = 1 ] && echo show || echo close)"
-    sleep 0.1
-  done
-}
-
 wait_popups 0 20 "the start-up windows"
 sleep 0.5
 first_race_course v m f j r u

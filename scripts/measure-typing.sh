@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPU while a learner types, with sound on: the game and its sound server in a
-# lesson (Adaptive, a key every 0.5 s), the same lesson with --no-sound, and a
+# lesson (Adaptive, a key every 0.5 s), the same lesson with --no-sound, both
+# again in full screen (the field scaled to the 1920 x 1080 screen), and a
 # race typed at 0.3 s a key; Tux Typing (/usr/games/tuxtype, when installed)
 # in its first lesson and a bare Qt window, each typed at 0.5 s a key. Every
 # program takes its turn in each round on one Xvfb display with openbox and one
@@ -25,6 +26,7 @@ source "$here/../tests/e2e/lib/lesson_keys.bash"
 source "$here/../tests/e2e/lib/race_course.bash"
 source "$here/lib/measure.bash"
 require_tools Xvfb xdotool xwininfo pkg-config
+export PIMWICK_E2E_SCREEN=1920x1080x24
 start_session
 start_sound_server
 
@@ -50,11 +52,13 @@ measure() {
 press() { focus_window && xdotool key --delay 150 "$@"; }
 # A key every $1 ms: xdotool waits its delay half after the press, half after the release.
 type_at() { focus_window && xdotool type --delay $((2 * $1)) -- "$2"; }
-wait_popups() {  # STATE(0: closed, 1: open) SECONDS WHAT
-  local until=$((SECONDS + $2))
-  while { [ "$1" = 1 ] && [ "$(popups_open)" = 0 ]; } || { [ "$1" = 0 ] && [ "$(popups_open)" != 0 ]; }; do
-    [ $SECONDS -lt $until ] || fail "$3 did not $([ "$1" = 1 ] && echo show || echo close)"
-    sleep 0.1
+# Until xdotool search ARGS... finds a visible window: sets $wid.
+wait_window() {  # WHAT ARGS...
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) && [ -n "$wid" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not show"
+    sleep 0.3
   done
 }
 
@@ -70,11 +74,16 @@ start_game() {  # PROGRAM [OPTION...]
   sleep 1
 }
 
-game_lesson() {  # OUT PROGRAM [OPTION...]
-  local out=$1
-  shift
+game_lesson() {  # OUT full|window PROGRAM [OPTION...]
+  local out=$1 screen=$2
+  shift 2
   start_game "$@"
   choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return
+  if [ "$screen" = full ]; then
+    press alt+o; sleep 0.4; press Up Return  # Options: Use Preferred Screen Size, the last item
+    sleep 1
+    [ "$(xwininfo -id "$wid" | sed -n 's/^ *Width: //p')" = 1920 ] || fail "the game did not go full screen"
+  fi
   press ctrl+n
   sleep 4  # READY, SET, GO and the first key
   first_lesson_keys
@@ -101,11 +110,7 @@ game_race() {  # OUT PROGRAM
 tux_lesson() {  # OUT
   "$tuxtype" --window >"$tmp/tux.log" 2>&1 &
   app_pid=$!
-  local deadline=$((SECONDS + 30))
-  until wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-    [ $SECONDS -lt $deadline ] || fail "Tux Typing did not show"
-    sleep 0.3
-  done
+  wait_window "Tux Typing" --pid "$app_pid"
   sleep 3
   press Return; sleep 2; press Return; sleep 3; press space; sleep 2; press p; sleep 2
   measure "$1" type_at 500 "aaaaaaaaaaaaaaaaaaaaaaaa"
@@ -117,11 +122,7 @@ tux_lesson() {  # OUT
 bare_window() {  # OUT
   "$bare" >"$tmp/bare.log" 2>&1 &
   app_pid=$!
-  local deadline=$((SECONDS + 30))
-  until wid=$(xdotool search --onlyvisible --name '^bare$' 2>/dev/null | head -1) && [ -n "$wid" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the bare window did not show"
-    sleep 0.3
-  done
+  wait_window "the bare window" --name '^bare$'
   sleep 2
   measure "$1" type_at 500 "vmfjruvmfjruvmfjruvmfjru"
   stop_program
@@ -129,8 +130,10 @@ bare_window() {  # OUT
 
 for round in $(seq "$rounds"); do
   for i in "${!programs[@]}"; do
-    game_lesson "$tmp/lesson$i" "${programs[$i]}"
-    game_lesson "$tmp/silent$i" "${programs[$i]}" --no-sound
+    game_lesson "$tmp/lesson$i" window "${programs[$i]}"
+    game_lesson "$tmp/silent$i" window "${programs[$i]}" --no-sound
+    game_lesson "$tmp/full$i" full "${programs[$i]}"
+    game_lesson "$tmp/fullsilent$i" full "${programs[$i]}" --no-sound
     game_race "$tmp/race$i" "${programs[$i]}"
   done
   [ -z "$tuxtype" ] || tux_lesson "$tmp/tux"
@@ -152,6 +155,8 @@ for i in "${!programs[@]}"; do
   name=$(printf %s "${programs[$i]}" | tail -c 36)
   row "$name: lesson, 0.5 s a key" "$tmp/lesson$i"
   row "$name: lesson, --no-sound" "$tmp/silent$i"
+  row "$name: lesson, full screen" "$tmp/full$i"
+  row "$name: lesson, full screen, --no-sound" "$tmp/fullsilent$i"
   row "$name: race, 0.3 s a key" "$tmp/race$i"
 done
 [ -z "$tuxtype" ] || row "Tux Typing: first lesson, 0.5 s a key" "$tmp/tux"

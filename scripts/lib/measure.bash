@@ -1,6 +1,6 @@
 # Shared by the measurement scripts, after tests/e2e/lib/session.bash and
-# start_session: a PulseAudio server of the session's own on a null sink, and
-# the CPU time a process has used.
+# start_session: a PulseAudio server of the session's own on a null sink, the
+# CPU time a process has used, and the wait for the game's popups.
 
 # Starts the server with nothing but a null sink and the local protocol (no
 # idle suspend, no other modules), in the foreground of a background job, in
@@ -18,3 +18,12 @@ start_sound_server() {
 
 # utime + stime of process $1 in clock ticks; 0 when no process is given.
 cpu_ticks() { if [ -n "$1" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else echo 0; fi; }
+
+# Until the game's popups are open (1) or all closed (0).
+wait_popups() {  # STATE SECONDS WHAT
+  local until=$((SECONDS + $2))
+  while { [ "$1" = 1 ] && [ "$(popups_open)" = 0 ]; } || { [ "$1" = 0 ] && [ "$(popups_open)" != 0 ]; }; do
+    [ $SECONDS -lt $until ] || fail "$3 did not $([ "$1" = 1 ] && echo show || echo close)"
+    sleep 0.1
+  done
+}

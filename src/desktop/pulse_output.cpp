@@ -75,13 +75,16 @@ bool PulseOutput::waitUntilReady()
         return false;
     pa.pa_stream_set_state_callback(m_stream, [](pa_stream*, void* self) { onStateChange(self); }, this);
     pa.pa_stream_set_write_callback(m_stream, onWritable, this);
-    // The whole latency is AheadMs, shared by the server between the stream
-    // and its sink; how often it asks for data is left to it.
+    // The whole latency is AheadMs, which the server shares out: the sink
+    // gets (AheadMs - 2 x minreq) / 2, here MarginMs, so that a sink that
+    // cannot take back what it has read (a pipe, some Bluetooth devices) still
+    // plays a rewrite from its start; the stream asks for data every minreq,
+    // about ten times a second.
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(m_rate * AheadMs / 1000 * FrameBytes);
     attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
+    attr.minreq = uint32_t(m_rate * (AheadMs / 2 - MarginMs) / 1000 * FrameBytes);
     attr.fragsize = uint32_t(-1);
     auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa.pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0)

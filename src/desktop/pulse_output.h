@@ -1,7 +1,7 @@
 // The synthesizer's sound through a PulseAudio stream of the game's own.
 // FluidSynth's own PulseAudio driver keeps one period in the server (2.9 ms),
 // so the game, the server and its sink wake thousands of times a second while
-// a note rings. This stream is filled 200 ms ahead and wakes about fifteen
+// a note rings. This stream is filled 200 ms ahead and asks for data about ten
 // times a second; a message is heard all the same within MarginMs, because
 // what was written after the play position is rendered again and written over
 // (the server plays the new data in place of the old).

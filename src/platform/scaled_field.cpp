@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field)
 {
@@ -63,12 +64,61 @@ std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QP
     return QPoint(f->x, f->y);
 }
 
+namespace {
+// The field pixels a target pixel's footprint covers along one axis, with the
+// length of each overlap, all in units of 1 / (field size x target size) so
+// that the arithmetic stays whole.
+struct Taps {
+    int first = 0;
+    int count = 0;
+    int64_t weight[8] = {};
+};
+
+Taps footprint(int t, int fieldSize, int targetSize)
+{
+    Taps taps;
+    const int64_t from = int64_t(t) * fieldSize, to = int64_t(t + 1) * fieldSize;
+    taps.first = int(from / targetSize);
+    for (int i = taps.first; i < fieldSize && int64_t(i) * targetSize < to && taps.count < 8; ++i) {
+        const int64_t start = std::max(from, int64_t(i) * targetSize), end = std::min(to, int64_t(i + 1) * targetSize);
+        taps.weight[taps.count++] = end - start;
+    }
+    return taps;
+}
+}  // namespace
+
+void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
+{
+    const int tw = s.target.width(), th = s.target.height();
+    const int fw = field.width(), fh = field.height();
+    const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
+    std::vector<Taps> columns;
+    for (int x = r.left; x < r.right; ++x)
+        columns.push_back(footprint(x, fw, tw));
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Taps rows = footprint(y, fh, th);
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        for (int x = r.left; x < r.right; ++x) {
+            const Taps& cols = columns[size_t(x - r.left)];
+            int64_t red = 0, green = 0, blue = 0, total = 0;
+            for (int j = 0; j < rows.count; ++j) {
+                const auto* in = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
+                for (int i = 0; i < cols.count; ++i) {
+                    const int64_t w = rows.weight[j] * cols.weight[i];
+                    const QRgb c = in[cols.first + i];
+                    red += w * qRed(c), green += w * qGreen(c), blue += w * qBlue(c), total += w;
+                }
+            }
+            const int64_t half = total / 2;
+            out[x] = qRgb(int((red + half) / total), int((green + half) / total), int((blue + half) / total));
+        }
+    }
+}
+
 QImage ScaleFieldImage(const QImage& field, const ScaledField& s)
 {
-    const int k = s.nearestFactor;
-    QImage big = k == 1 ? field : field.scaled(field.width() * k, field.height() * k, Qt::IgnoreAspectRatio,
-                                               Qt::FastTransformation);
-    if (big.width() == s.target.width() && big.height() == s.target.height())
-        return big;
-    return big.scaled(s.target.width(), s.target.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage source = field.format() == QImage::Format_RGB32 ? field : field.convertToFormat(QImage::Format_RGB32);
+    QImage scaled(s.target.width(), s.target.height(), QImage::Format_RGB32);
+    ScaleFieldPart(source, s, Rect{0, 0, scaled.width(), scaled.height()}, scaled);
+    return scaled;
 }

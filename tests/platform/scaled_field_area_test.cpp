@@ -64,3 +64,32 @@ TEST(ScaledFieldArea, NothingChangedIsNothingToRepaint)
     EXPECT_EQ(ScaledFieldArea(s, {700, 0, 720, 10}), (Rect{}));
 }
 }  // namespace
+
+namespace {
+// Full screen scales again only what changed, into the picture it showed
+// last: that must come out as the whole field scaled again, at whole and odd
+// factors and on dense screens.
+TEST(ScaledFieldArea, AChangedPartScaledIntoTheLastPictureIsTheWholeScaledAgain)
+{
+    const AreaCase cases[] = {
+        {"a whole factor", {1280, 900}, 1.0, {100, 200, 103, 201}},
+        {"1920 x 1080 below a menu bar", {1920, 1050}, 1.0, {317, 123, 360, 170}},
+        {"the far corner", {1366, 738}, 1.0, {630, 440, 640, 450}},
+        {"a dense screen", {960, 525}, 2.0, {401, 77, 405, 80}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScaledField s = FitField(c.logicalArea, c.ratio);
+        QImage field(640, 450, QImage::Format_RGB32);
+        for (int y = 0; y < 450; ++y)
+            for (int x = 0; x < 640; ++x)
+                field.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 2 ? 255 : 0));
+        QImage shown = ScaleFieldImage(field, s);
+        for (int y = c.changed.top; y < c.changed.bottom; ++y)
+            for (int x = c.changed.left; x < c.changed.right; ++x)
+                field.setPixel(x, y, qRgb(255, 0, 0));
+        ScaleFieldPart(field, s, ScaledTargetPart(s, ScaledFieldArea(s, c.changed)), shown);
+        EXPECT_EQ(shown, ScaleFieldImage(field, s));
+    }
+}
+}  // namespace
