@@ -12,6 +12,8 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick poppler-utils xclip
   clang libclang-rt-14-dev
   openbox desktop-file-utils appstream lintian man-db dpkg-dev file
+  libspeechd2 speech-dispatcher  # "Speak the Keys" (opened at run time: optional)
+  python3-pyatspi at-spi2-core dbus-x11  # scripts/measure_accessibility.sh
 )
 
 missing=()

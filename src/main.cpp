@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "keyboard/bitmap_resources.h"
 #include "desktop/fluid_synth_midi_out.h"
+#include "desktop/speech_dispatcher.h"
 #include "desktop/game_style.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_choosers.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv)
     std::unique_ptr<MidiOut> midi = midiOpening ? midiOpening->finish(prompts) : nullptr;
     Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,
                       printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
+    SpeechDispatcher speech;
+    platform.speech = &speech;
 
     Game game(platform);
     QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -4,6 +4,8 @@
 #include "analysis/analysis_report.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class PictureFonts;
 
@@ -33,6 +35,7 @@ struct ChartActions {
     std::function<void(Canvas& dc, Rect area)> draw;          // every repaint of the chart area
     std::function<void(const Canvas& pixels)> copy;           // the area's pixels as on the screen
     std::function<void(const Canvas& pixels)> savePicture;    // "Save Picture...", the same pixels
+    std::vector<std::string> barTexts;                        // each bar in words, for screen readers
 };
 
 class AnalysisChartDialog {

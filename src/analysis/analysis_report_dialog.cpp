@@ -1,9 +1,12 @@
 // "Report and Analysis" and "Analysis Chart" on Qt: controls named by their ids.
 #include "analysis/analysis_report_dialog.h"
 
+#include "platform/accessible_parts_widget.h"
+
 #include "platform/canvas.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,8 +73,11 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     setWindowTitle(QStringLiteral("Report and Analysis"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("User:"), this), 0, 0);
-    top->addWidget(Figure(this, 1035, DecodeCp1252(report.user)), 0, 1, 1, 3);
+    auto* userLabel = new QLabel(QStringLiteral("User:"), this);
+    top->addWidget(userLabel, 0, 0);
+    QLineEdit* user = Figure(this, 1035, DecodeCp1252(report.user));
+    userLabel->setBuddy(user);
+    top->addWidget(user, 0, 1, 1, 3);
     layout->addLayout(top);
     addFigures(top, report);
     layout->addWidget(new QLabel(QStringLiteral("Note: WPM(words per minute)  is calculated on the assumption that the "
@@ -84,6 +90,8 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
     layout->addWidget(caption);
     auto* list = new QListWidget(this);
     list->setObjectName(Id(1037));
+    list->setAccessibleName(QCoreApplication::translate("AnalysisReportWindow", "Detail Analysis"));
+    list->setAccessibleDescription(caption->text().simplified());
     list->setFont(ToQFont(look.listFont));
     list->setItemDelegate(new DetailLineDelegate(list, look));
     list->setUniformItemSizes(true);
@@ -198,6 +206,14 @@ AnalysisChartWindow::AnalysisChartWindow(QWidget* parent, const ChartActions& ac
     auto* layout = new QHBoxLayout(this);
     m_area = new ChartArea(this, actions);
     layout->addWidget(m_area);
+    // The bars in words over the picture, for screen readers.
+    QStringList bars;
+    for (const std::string& bar : actions.barTexts)
+        bars << QString::fromStdString(bar);
+    auto* words = new TextRowsWidget(m_area, QCoreApplication::translate("AnalysisChartWindow", "Errors Analysis Chart"), bars);
+    words->setObjectName(QStringLiteral("bars"));
+    words->setAccessibleDescription(QCoreApplication::translate("AnalysisChartWindow", "The error rate of each key, highest first"));
+    words->resize(m_area->size());
     auto* column = new QVBoxLayout;
     auto* done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(Id(2));

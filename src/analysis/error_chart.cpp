@@ -1,8 +1,11 @@
 // The error chart, drawn step by step into a rectangle of the screen or of a page.
 #include "analysis/error_chart.h"
 
+#include "app/field_text.h"
 #include "keyboard/picture_fonts.h"
 #include "typing/fonts.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -216,4 +219,17 @@ void DrawErrorChart(const ErrorChart& chart, Canvas& dc, Rect r, ChartSurface su
         log("In Print Step 11\n");
         log("In Print Step 12\n");
     }
+}
+
+std::vector<std::string> ErrorChartBarTexts(const ErrorChart& chart)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < chart.barCount; ++i) {
+        const int rate = int(chart.data->chartValues[size_t(i)]);
+        texts.push_back(QCoreApplication::translate("ErrorChart", "%1: %2 percent wrong")
+                            .arg(QString::fromStdString(SpokenKey(chart.data->chartLabels[size_t(i)])))
+                            .arg(rate)
+                            .toStdString());
+    }
+    return texts;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PictureFonts;
 struct PlayFieldFonts;
@@ -43,6 +44,9 @@ void DrawErrorChart(const ErrorChart& chart, Canvas& dc, Rect rect, ChartSurface
 
 // A label with the selected font, or as picture-font glyphs of 14 units scaled by sx and sy.
 void DrawChartLabel(Canvas& dc, int x, int y, std::string_view text, double sx, double sy, PictureFonts* pictureFonts);
+
+// Each bar in words, for screen readers: "f: 25 percent wrong".
+std::vector<std::string> ErrorChartBarTexts(const ErrorChart& chart);
 
 // The colour of a bar of the given rate.
 Colour BarColour(float rate);

@@ -53,6 +53,7 @@ constexpr int TagFont = 65535;
 constexpr int RestoreDefaultBackground = 32835;
 constexpr int RestoreCustomBackground = 32847;
 constexpr int PreferredScreenSize = 32853;
+constexpr int SpeakKeys = 32855;
 constexpr int RivalKeepsPace = 32854;  // racing bar: Start Level, the fair rival
 // User
 constexpr int SelectUser = 32813;

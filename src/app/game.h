@@ -35,6 +35,8 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+struct FieldFacts;
+enum class EditorButton;
 enum class ChallengeKeyOutcome : uint8_t;
 enum class PracticeKeyOutcome : uint8_t;
 enum class CountdownOutcome : uint8_t;
@@ -65,9 +67,16 @@ public:
     void onExpose(Rect updateRect) override;
     void onActivate() override;
     void onClose() override;
+    // The field in words after it was shown, and the presented key said when speech is on.
+    FieldText onShown() override;
+    void onMoveKey(MoveKey key, bool shift) override;
     // A typed key in the typing class: the lesson judges it, then the game reacts.
     void onLessonKey(uint8_t ch);
     void shutDown();  // the window's destruction
+    // What the field shows now, for its description in words (game_field_text.cpp).
+    FieldFacts fieldFacts();
+    // "Speak the Keys": the presented key said aloud, for learners without a screen reader.
+    void toggleSpeakKeys();
 
     // Mode-independent game operations.
     void newGame();
@@ -184,6 +193,12 @@ private:
     void keyMapEditorMouseDown(int x, int y);
     void keyMapEditorDoubleClick(int x, int y);
     void finishKeyMap();
+    // A button of the editor pressed, by the mouse or by a key: its face down a moment, then its step.
+    void pressEditorButton(EditorButton button);
+    // The current key's "Edit Key Map" dialog (a double-click on the marker, or Enter).
+    void editCurrentKey();
+    // Tab and Enter while the editor is on; false for any other key or time.
+    bool keyMapEditorKey(uint8_t ch);
     // Picture fonts: load, use, use as default (game_picture_font_commands.cpp).
     void pictureFontCommand(int id);
     void loadPictureFont();
@@ -213,4 +228,6 @@ private:
     std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again
     std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with
     std::unique_ptr<DisplayOptions> m_displayOptions;
+    int32_t m_spokenPresentation = -1;  // the presentation the speech option last said
+    FieldText m_fieldText;              // what the field last told in words
 };

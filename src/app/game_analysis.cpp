@@ -35,6 +35,7 @@ void ShowAnalysisChart(Game& game)
         [&](Canvas& dc, Rect area) { DrawErrorChart(*chart, dc, area, ChartSurface::Screen, {glyphs, {}, {}}); },
         [&](const Canvas& pixels) { p.clipboard.setImage(pixels); },
         [&](const Canvas& pixels) { SaveChartPicture(*chart, pixels, p.prompts, p.files); },
+        ErrorChartBarTexts(*chart),
     };
     if (p.dialogSet.get<AnalysisChartDialog>().show(actions) == ChartChoice::Print)
         PrintAnalysisChart(*chart, glyphs, Ports(game));

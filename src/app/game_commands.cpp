@@ -70,6 +70,7 @@ constexpr Game::CommandRoutes::Route Game::CommandRoutes::Routes[] = {
     {Cmd::RestoreDefaultBackground,  Cmd::RestoreDefaultBackground,   [](Game& g, int) { g.restoreDefaultBackground(); }},
     {Cmd::RestoreCustomBackground,   Cmd::RestoreCustomBackground,    [](Game& g, int) { g.restoreCustomBackground(); }},
     {Cmd::PreferredScreenSize,       Cmd::PreferredScreenSize,        [](Game& g, int) { g.displayOptions().togglePreferredScreenSize(); }},
+    {Cmd::SpeakKeys,                 Cmd::SpeakKeys,                  [](Game& g, int) { g.toggleSpeakKeys(); }},
     {Cmd::AddUser,                   Cmd::SelectUser,                 [](Game& g, int id) { g.userCommand(id); }},
     {Cmd::ViewClassHistory,          Cmd::ViewClassHistory,           [](Game& g, int) { g.viewClassHistory(); }},
     {Cmd::ViewAnalysisReport,        Cmd::ViewAnalysisReport,         [](Game& g, int) { g.showAnalysisReport(); }},

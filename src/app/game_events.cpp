@@ -24,6 +24,8 @@ void Game::onChar(uint8_t ch)
     constexpr uint8_t CtrlZ = 26;
     if (ch == CtrlZ && !shell.gameRunning && keyMapEditor().undoDrag())
         return;
+    if (keyMapEditorKey(ch))
+        return;
     switch (shell.gameMode) {
     case GameMode::TypingClass: onLessonKey(ch); break;
     case GameMode::SpeedChallenge: reactToChallengeKey(challenge().judgeChallengeKey(ch)); break;

@@ -71,17 +71,20 @@ void Game::createKeyMap()
 
 void Game::keyMapEditorMouseDown(int x, int y)
 {
+    if (std::optional<EditorButton> button = keyMapEditor().mouseDown(x, y))
+        pressEditorButton(*button);
+}
+
+void Game::pressEditorButton(EditorButton button)
+{
     KeyMapEditor& editor = keyMapEditor();
-    std::optional<EditorButton> button = editor.mouseDown(x, y);
-    if (!button)
-        return;
-    editor.drawButtons(window(), *button);
+    editor.drawButtons(window(), button);
     wait(ButtonPressMs);
     editor.drawButtons(window());
-    if (*button == EditorButton::Done)
+    if (button == EditorButton::Done)
         finishKeyMap();
     else
-        editor.step(*button);
+        editor.step(button);
 }
 
 void Game::keyMapEditorDoubleClick(int x, int y)
@@ -90,6 +93,12 @@ void Game::keyMapEditorDoubleClick(int x, int y)
     if (!editor.keyMapCreation || !editor.markerHit(x, y))
         return;
     editor.dragging = false;  // the double-click's first press grabbed the marker
+    editCurrentKey();
+}
+
+void Game::editCurrentKey()
+{
+    KeyMapEditor& editor = keyMapEditor();
     const int index = editor.currentKeyIndex;
     const PictureFonts* pictureFont = pictureFonts().pictureFontActive ? &pictureFonts() : nullptr;
     EditKeyMapOutcome outcome =
@@ -99,4 +108,38 @@ void Game::keyMapEditorDoubleClick(int x, int y)
     repaint();
     TakeDialogCounts(keyMap, outcome.values);
     editor.showMarker();  // the repaint took it from the window
+}
+
+// The editor from the keyboard: Tab and Shift+Tab walk the keys as Next and
+// Previous do, the arrows move the marker (with Shift ten times as far), Enter
+// opens the key's fields and Escape is Done.
+bool Game::keyMapEditorKey(uint8_t ch)
+{
+    if (!keyMapEditor().keyMapCreation || shell.gameRunning)
+        return false;
+    constexpr uint8_t Tab = 9, Enter = 13, Escape = 27;
+    if (ch == Tab)
+        pressEditorButton(EditorButton::Next);
+    else if (ch == Escape)
+        pressEditorButton(EditorButton::Done);
+    else if (ch == Enter)
+        editCurrentKey();
+    else
+        return false;
+    return true;
+}
+
+void Game::onMoveKey(MoveKey key, bool shift)
+{
+    KeyMapEditor& editor = keyMapEditor();
+    if (!editor.keyMapCreation || shell.gameRunning)
+        return;
+    const int step = shift ? 10 : 1;
+    switch (key) {
+    case MoveKey::Left: editor.nudge(-step, 0); break;
+    case MoveKey::Right: editor.nudge(step, 0); break;
+    case MoveKey::Up: editor.nudge(0, -step); break;
+    case MoveKey::Down: editor.nudge(0, step); break;
+    case MoveKey::BackTab: pressEditorButton(EditorButton::Previous); break;
+    }
 }

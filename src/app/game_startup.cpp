@@ -76,5 +76,6 @@ void Game::applyMenuState()
     keyMaps().applySettings(settings);
     pictureFonts().applySettings(settings);
     background().applySettings(settings);
+    m_platform.menus.setChecked(Cmd::SpeakKeys, settings.hasFlag(OptionFlag::SpeakKeys));
     m_platform.menus.redrawBar();
 }

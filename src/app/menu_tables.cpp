@@ -85,6 +85,7 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Item,      Cmd::RestoreDefaultBackground, "Restore Default Background"},
     {Item,      Cmd::RestoreCustomBackground,  "Restore Custom Background"},
     {Separator, 0,                          ""},
+    {Item,      Cmd::SpeakKeys,             "Speak the Keys"},
     {Item,      Cmd::PreferredScreenSize,   "Use Preferred Screen Size"},
     {End,       0,                          ""},
     {Popup,     0,                          "&User"},

@@ -16,6 +16,7 @@ class DialogSet;
 class ColourChooser;
 class FontChooser;
 class FullScreen;
+class Speech;
 
 struct Platform {
     Window& window;
@@ -33,4 +34,5 @@ struct Platform {
     FontChooser& fontChooser;
     FullScreen& fullScreen;
     MidiOut* midi = nullptr;  // none: every sound operation returns at once
+    Speech* speech = nullptr;  // none: the speech option says nothing
 };

@@ -10,6 +10,7 @@ constexpr uint16_t CustomBackgroundDefault = 1 << 0;
 constexpr uint16_t CustomTags = 1 << 1;
 constexpr uint16_t PictureFontDefault = 1 << 2;
 constexpr uint16_t KeyMapDefault = 1 << 3;
+constexpr uint16_t SpeakKeys = 1 << 4;  // the presented key said aloud
 }  // namespace OptionFlag
 
 struct HighScoreRow {

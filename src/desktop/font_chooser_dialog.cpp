@@ -2,6 +2,7 @@
 // colours, with a sample of the choice.
 #include "desktop/font_chooser_dialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -111,7 +112,10 @@ FontChooserDialog::FontChooserDialog(QWidget* parent, const FontRequest& request
     grid->addWidget(buddyLabel("&Font:", m_faceEdit), 0, 0);
     grid->addWidget(m_faceEdit, 1, 0);
     grid->addWidget(m_faces, 2, 0);
-    grid->addWidget(new QLabel("Font st&yle:"), 0, 1);
+    grid->addWidget(buddyLabel("Font st&yle:", m_styles), 0, 1);
+    m_faces->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Fonts"));
+    m_styles->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Font style"));
+    m_sizes->setAccessibleName(QCoreApplication::translate("FontChooserDialog", "Sizes"));
     grid->addWidget(m_styles, 2, 1);
     grid->addWidget(buddyLabel("&Size:", m_sizeEdit), 0, 2);
     grid->addWidget(m_sizeEdit, 1, 2);

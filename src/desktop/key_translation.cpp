@@ -2,6 +2,7 @@
 #include "desktop/key_translation.h"
 
 #include "platform/cp1252.h"
+#include "platform/window_events.h"
 
 #include <QKeyEvent>
 
@@ -27,4 +28,16 @@ std::optional<uint8_t> TypedCode(const QKeyEvent& event)
     else if (text.size() != 1)
         return std::nullopt;
     return UnicodeToCp1252(ch);
+}
+
+std::optional<MoveKey> MovingKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return MoveKey::Left;
+    case Qt::Key_Right: return MoveKey::Right;
+    case Qt::Key_Up: return MoveKey::Up;
+    case Qt::Key_Down: return MoveKey::Down;
+    case Qt::Key_Backtab: return MoveKey::BackTab;
+    default: return std::nullopt;
+    }
 }

@@ -9,3 +9,7 @@ class QKeyEvent;
 // code; keys that type nothing (Shift, arrows, F-keys, Alt or Super
 // combinations) or have no code, none.
 std::optional<uint8_t> TypedCode(const QKeyEvent& event);
+
+enum class MoveKey : uint8_t;
+// The arrows and Shift+Tab, which move things rather than type: none for other keys.
+std::optional<MoveKey> MovingKey(const QKeyEvent& event);

@@ -2,6 +2,8 @@
 // window canvas and turns Qt's events into the game's.
 #include "desktop/main_window.h"
 
+#include "app/command_ids.h"
+#include "app/play_field_buttons.h"
 #include "app/window_geometry.h"
 #include "platform/cp1252.h"
 #include "desktop/key_translation.h"
@@ -160,8 +162,11 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::flush()
 {
-    if (m_field->isVisible())
-        m_field->showCanvasNow();
+    if (!m_field->isVisible())
+        return;
+    m_field->showCanvasNow();
+    if (m_events)
+        m_field->setFieldText(m_events->onShown());
 }
 
 void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
@@ -192,15 +197,68 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+namespace {
+QAccessibleInterface* playFieldAccessible(const QString&, QObject* object)
+{
+    if (auto* view = dynamic_cast<PlayFieldView*>(object))
+        return new AccessibleWithParts(view, *view, QAccessible::Canvas, QAccessible::Button);
+    return nullptr;
+}
+}  // namespace
+
 PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&window), m_window(window), m_canvas(canvas)
 {
     setObjectName("playField");
+    QAccessible::installFactory(playFieldAccessible);
+    setAccessibleName(QCoreApplication::translate("FieldText", "Play field"));
+    m_text.name = accessibleName().toStdString();
+    m_text.buttons = {"PLAY", "STOP", "PAUSE"};
     setFixedSize(MainWindow::ClientWidth, MainWindow::ClientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Its own X window, so the client area can be measured from outside.
     setAttribute(Qt::WA_NativeWindow);
+}
+
+// Only a change is told: a screen reader speaks every name or description it is told of.
+void PlayFieldView::setFieldText(const FieldText& text)
+{
+    if (text.name.empty() && text.description.empty())
+        return;
+    const FieldText old = std::exchange(m_text, text);
+    if (text.name != old.name)
+        setAccessibleName(QString::fromStdString(text.name));
+    if (text.description != old.description)
+        setAccessibleDescription(QString::fromStdString(text.description));
+    if (text.buttons == old.buttons || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this);
+    for (int i = 0; field && i < partCount(); ++i) {
+        if (text.buttons[size_t(i)] == old.buttons[size_t(i)])
+            continue;
+        QAccessibleEvent renamed(field->child(i), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+QString PlayFieldView::partName(int index) const { return QString::fromStdString(m_text.buttons.at(size_t(index))); }
+
+QRect PlayFieldView::partRect(int index) const
+{
+    const ButtonArea& a = PlayFieldButtonAreas.at(size_t(index));
+    Rect r{a.left, a.top, a.right + 1, a.bottom + 1};
+    if (m_scaling)
+        r = ScaledFieldArea(*m_scaling, r);
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+void PlayFieldView::pressPart(int index)
+{
+    const ButtonArea& a = PlayFieldButtonAreas.at(size_t(index));
+    const int x = (a.left + a.right) / 2, y = (a.top + a.bottom) / 2;
+    m_window.dispatch([x, y](WindowEvents& g) { g.onMouseDown(x, y); });
+    m_window.dispatch([x, y](WindowEvents& g) { g.onMouseUp(x, y); });
 }
 
 // Only what the game drew since the last flush goes to the screen: a race tick
@@ -297,6 +355,16 @@ std::optional<QPoint> PlayFieldView::fieldPoint(const QMouseEvent& event) const
 
 void PlayFieldView::keyPressEvent(QKeyEvent* event)
 {
+    // Escape leaves full screen, as the menu item would.
+    if (event->key() == Qt::Key_Escape && m_window.isFullScreen()) {
+        m_window.dispatch([](WindowEvents& g) { g.onCommand(Cmd::PreferredScreenSize); });
+        return;
+    }
+    if (std::optional<MoveKey> move = MovingKey(*event)) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        m_window.dispatch([move, shift](WindowEvents& g) { g.onMoveKey(*move, shift); });
+        return;
+    }
     std::optional<uint8_t> code = TypedCode(*event);
     if (!code) {
         QWidget::keyPressEvent(event);

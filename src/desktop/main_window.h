@@ -5,7 +5,9 @@
 #include "platform/canvas.h"
 #include "platform/full_screen.h"
 #include "platform/scaled_field.h"
+#include "platform/accessible_parts_widget.h"
 #include "platform/window.h"
+#include "platform/window_events.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -64,9 +66,18 @@ private:
 };
 
 // The client area: paints the canvas, forwards keys and mouse in field coordinates.
-class PlayFieldView : public QWidget {
+class PlayFieldView : public QWidget, public AccessibleParts {
 public:
     PlayFieldView(MainWindow& window, Canvas& canvas);
+    // The field in words: its accessible name and description, which tell screen readers when they change.
+    void setFieldText(const FieldText& text);
+    const FieldText& fieldText() const { return m_text; }
+    // The picture buttons, for screen readers: a press clicks the button's middle.
+    int partCount() const override { return int(m_text.buttons.size()); }
+    QString partName(int index) const override;
+    QRect partRect(int index) const override;
+    bool partPressable() const override { return true; }
+    void pressPart(int index) override;
     void showCanvasNow();  // repaint synchronously with the canvas as it is
     // Scaled to fill the view (full screen), or at its natural size.
     void setScaled(bool scaled);
@@ -95,4 +106,5 @@ private:
     std::optional<ScaledField> m_scaling;
     // The field as last shown scaled; each flush scales again only what changed.
     QImage m_scaled;
+    FieldText m_text;
 };

@@ -43,6 +43,7 @@ ListDialogWindow::ListDialogWindow(QWidget* parent, const ListDialogContent& con
     setWindowTitle(DecodeCp1252(content.title));
     auto* layout = new QVBoxLayout(this);
     m_table = makeTable(content, this);
+    m_table->setAccessibleName(windowTitle());
     layout->addWidget(m_table);
     auto* box = new QDialogButtonBox(this);
     for (int b = 0; b < int(content.buttons.size()); ++b) {

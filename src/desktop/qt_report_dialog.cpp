@@ -28,6 +28,7 @@ ReportWindow::ReportWindow(QWidget* parent, const ReportContent& content) : QDia
         layout->addWidget(new QLabel(DecodeCp1252(content.listCaption), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lines"));
+    m_list->setAccessibleName(content.listCaption.empty() ? windowTitle() : DecodeCp1252(content.listCaption));
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const std::string& line : content.lines)
         m_list->addItem(DecodeCp1252(line));

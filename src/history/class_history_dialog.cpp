@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "history/history_glyphs.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <algorithm>
 #include <QLabel>
@@ -64,7 +65,9 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
     auto* user = new QLineEdit(DecodeCp1252(session.userName()), this);
     user->setObjectName("1051");
     user->setReadOnly(true);
-    grid->addWidget(new QLabel("User :", this), 0, 0);
+    auto* userLabel = new QLabel("User :", this);
+    userLabel->setBuddy(user);
+    grid->addWidget(userLabel, 0, 0);
     grid->addWidget(user, 0, 1);
 
     // Each caption stands over its column's first character in the list's fixed-pitch font.
@@ -86,6 +89,10 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
     grid->addWidget(captions, 1, 0, 1, 3);
 
     m_list->setObjectName("1038");
+    m_list->setAccessibleName(QCoreApplication::translate("ClassHistoryDialog", "Class history"));
+    m_list->setAccessibleDescription(QCoreApplication::translate(
+        "ClassHistoryDialog", "Each game: date and time, words a minute, accuracy, targets and mistypes, the top four "
+                              "errors and the practised keys"));
     m_list->setItemDelegate(new HistoryItemDelegate(m_list, look));
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

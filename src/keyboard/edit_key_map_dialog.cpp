@@ -9,6 +9,7 @@
 #include "keyboard/picture_fonts.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -136,6 +137,16 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
     m_lastKey = new QLineEdit(this);
     m_lastKey->setObjectName("1068");
     m_lastKey->setGeometry(FieldX, 99, 30, 22);
+    auto name = [](QWidget* w, const char* text) {
+        if (w)
+            w->setAccessibleName(QCoreApplication::translate("EditKeyMapDialog", text));
+    };
+    name(m_keyNumber, "Key No.");
+    name(m_unshifted, "Without Shift Key");
+    name(m_pictureUnshifted, "Without Shift Key");
+    name(m_shifted, "With Shift Key");
+    name(m_pictureShifted, "With Shift Key");
+    name(m_lastKey, "Last Key");
 
     m_useEnter = checkBox(this, "1069", "Use ENTER key", {12, 136});
     m_disable = checkBox(this, "1075", "Disable this key", {12, 158});

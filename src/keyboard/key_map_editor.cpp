@@ -129,10 +129,23 @@ void KeyMapEditor::mouseUp(int x, int y)
     // nearest reachable place.
     if (!m_moved)
         return;
+    placeKey({x - dragOffsetX, y - dragOffsetY});
+}
+
+void KeyMapEditor::nudge(int dx, int dy)
+{
+    if (!keyMapCreation || dragging)
+        return;
+    EditorPoint p = reachablePlace(currentKey());
+    placeKey({p.x + dx, p.y + dy});
+}
+
+void KeyMapEditor::placeKey(EditorPoint at)
+{
     KeyMapEntry& key = m_map.entries[currentKeyIndex % MaxKeys];
     m_lastMove = Move{currentKeyIndex, key.x, key.y};
-    key.x = clampTo(x - dragOffsetX, MinX, MaxX);
-    key.y = clampTo(y - dragOffsetY, MinY, MaxY);
+    key.x = clampTo(at.x, MinX, MaxX);
+    key.y = clampTo(at.y, MinY, MaxY);
     moveMarker({key.x, key.y});
 }
 

@@ -42,6 +42,8 @@ public:
     bool markerHit(int x, int y) const;
     // Next or Previous after its animation: the neighbouring key, when there is one.
     void step(EditorButton button);
+    // The current key moved by a key press, as a drag of the marker by (dx, dy) would move it.
+    void nudge(int dx, int dy);
     // Puts the key moved by the last drag back where it was (Ctrl+Z); false when there is none.
     bool undoDrag();
     // The marker drawn again at the current key, after a repaint took it.
@@ -60,6 +62,7 @@ public:
 
 private:
     void moveMarker(EditorPoint to);
+    void placeKey(EditorPoint at);  // the current key's place, kept for undo
 
     struct Move {
         uint8_t key;

@@ -1,9 +1,11 @@
 // Dialogs 190 and 191 on Qt: controls at their fixed places, the table painted by PaintHighScores.
 #include "scores/high_score_dialog.h"
 
+#include "platform/accessible_parts_widget.h"
 #include "platform/canvas.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,6 +59,17 @@ HighScoreWindow::HighScoreWindow(QWidget* parent, const HighScoreTable& table, c
     m_done->setGeometry(350, 325, 120, 28);
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    // The painted table in words, for screen readers: before the controls, as it is read.
+    QStringList rows;
+    for (const std::string& row : HighScoreRowTexts(table))
+        rows << QString::fromStdString(row);
+    auto* words = new TextRowsWidget(this, QCoreApplication::translate("HighScoreWindow", "High scores"), rows);
+    words->setObjectName(QStringLiteral("table"));
+    words->setGeometry(0, 55, ClientWidth, 260);
+    words->lower();
+    setTabOrder(words, m_name);
+    setTabOrder(m_name, m_done);
+    m_name->setAccessibleName(QCoreApplication::translate("HighScoreWindow", "Your Name"));
     const bool entry = form == HighScoreForm::Entry;
     m_name->setVisible(entry);
     m_label->setVisible(entry);

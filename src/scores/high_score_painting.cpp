@@ -2,6 +2,10 @@
 // lower and to the right, then the colour.
 #include "scores/high_score_painting.h"
 
+#include "platform/cp1252.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <string>
 
@@ -73,4 +77,26 @@ void PaintHighScores(Canvas& dc, const HighScoreTable& table, const HighScoreFon
         Shadowed(dc, h.x, HeadingY, h.text, Colours::Red);
     for (size_t i = 0; i < table.size(); ++i)
         PaintRow(dc, int(i), table[i]);
+}
+
+std::vector<std::string> HighScoreRowTexts(const HighScoreTable& table)
+{
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const HighScoreRow& row = table[i];
+        const QString name = DecodeCp1252(SlotString(row.name));
+        QString text = QCoreApplication::translate(
+                           "HighScores", "%1. %2, score %3, level %4, %5 words a minute, accuracy %6 percent, %7, %8")
+                           .arg(i + 1)
+                           .arg(name.isEmpty() ? QCoreApplication::translate("HighScores", "no name") : name)
+                           .arg(row.score)
+                           .arg(row.level)
+                           .arg(row.wordsPerMinute)
+                           .arg(row.accuracy)
+                           .arg(QString::fromStdString(SlotString(row.date)),
+                                row.keySetSource == 1 ? QCoreApplication::translate("HighScores", "predefined keys")
+                                                      : QCoreApplication::translate("HighScores", "user keys"));
+        texts.push_back(text.toStdString());
+    }
+    return texts;
 }

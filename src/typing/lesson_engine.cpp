@@ -139,6 +139,7 @@ KeyOutcome LessonEngine::judgeKey(uint8_t ch)
     if (m_shell.lessonOver || !m_shell.lessonStarted || m_shell.gamePaused)
         return outcome;
     m_analysis.log.append(uint8_t(state.target), ch);
+    state.lastTyped = ch;
     state.elapsedTime = m_clock.tickCount() - state.startTime;
     outcome.typed = ch;
     outcome.target = uint8_t(state.target);

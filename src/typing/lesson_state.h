@@ -24,6 +24,7 @@ struct LessonState {
     uint8_t colourState = 1;
     Colour targetColour = Colours::White;
     bool lastWasWrong = false;
+    uint8_t lastTyped = 0;  // the last key judged, told with a wrong one
     bool wrongSinceCorrect = false;
     bool mascotWrong = false;
     uint32_t presentTime = 0;

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -18,7 +19,8 @@ UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureF
 {
     setWindowTitle("User Defined Keyset");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Please enter the characters you want to practice.", this));
+    auto* prompt = new QLabel("Please enter the characters you want to practice.", this);
+    layout->addWidget(prompt);
     if (pictureFont) {
         m_pictureEdit = new PictureFontEdit(this, PictureFontCapacity, *pictureFont, pictureFont->keyMap());
         m_pictureEdit->setObjectName("1003");
@@ -39,6 +41,9 @@ UserKeySetDialog::UserKeySetDialog(QWidget* parent, const PictureFonts* pictureF
             m_edit->moveCursor(QTextCursor::End);
         });
     }
+    QWidget* keys = m_pictureEdit ? static_cast<QWidget*>(m_pictureEdit) : m_edit;
+    keys->setAccessibleName(QCoreApplication::translate("UserKeySetDialog", "Characters to practise"));
+    keys->setAccessibleDescription(prompt->text());
     m_includeEnter = new QCheckBox(" include ENTER key", this);
     m_includeEnter->setObjectName("1074");
     layout->addWidget(m_includeEnter);

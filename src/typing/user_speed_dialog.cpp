@@ -1,6 +1,7 @@
 // The "User Defined Speed" dialog: a scroll bar for the interval between two keys.
 #include "typing/user_speed_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,10 @@ UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
     m_bar->setPageStep(0);
     m_bar->setTracking(false);  // dragging moves the thumb only; the drop is stepped
     m_bar->setMinimumWidth(300);
+    // The arrow keys move it a step, as its arrows do.
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    m_bar->setAccessibleName(QCoreApplication::translate("UserSpeedDialog", "Time between two keys"));
+    m_bar->setAccessibleDescription(prompt->text());
     layout->addWidget(m_bar);
 
     auto* row = new QHBoxLayout;
@@ -31,6 +36,7 @@ UserSpeedDialog::UserSpeedDialog(QWidget* parent) : QDialog(parent)
     m_seconds->setReadOnly(true);
     m_seconds->setFixedWidth(60);
     row->addWidget(m_seconds);
+    m_seconds->setAccessibleName(QCoreApplication::translate("UserSpeedDialog", "Seconds between two keys"));
     row->addWidget(new QLabel("second(s)", this));
     row->addStretch();
     layout->addLayout(row);

@@ -3,6 +3,7 @@
 
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -18,6 +19,7 @@ NameBoxWidget::NameBoxWidget(QWidget* parent, const QString& id, const NameBox& 
     m_field->setMaxLength(maxLength);
     m_list->setObjectName(id + "list");
     m_list->setFocusPolicy(Qt::NoFocus);  // Tab goes from the field straight to the password
+    m_list->setAccessibleName(QCoreApplication::translate("NameBoxWidget", "Users"));
     m_list->setFixedHeight(110);
     for (const std::string& n : names.names())
         m_list->addItem(DecodeCp1252(n));

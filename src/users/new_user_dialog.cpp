@@ -6,6 +6,7 @@
 #include "records/plain_names.h"
 #include "users/user_dialog_parts.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,9 @@ NewUserDialog::NewUserDialog(QWidget* parent, NewUserSession& session) : QDialog
                               "(example: Pimwick for Pimwick.usr)",
                               this));
     layout->addWidget(m_file);
+    m_file->setAccessibleName(QCoreApplication::translate("NewUserDialog", "File name of your record"));
+    m_file->setAccessibleDescription(
+        QCoreApplication::translate("NewUserDialog", "Up to 8 characters, for example Pimwick for Pimwick.usr"));
     m_done = DialogButton("Done", "1", this);
     m_done->setDefault(true);
     m_done->setEnabled(false);  // until both the name and the file name have passed their checks

@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 68u);
+    EXPECT_EQ(typing.size(), 69u);  // with Speak the Keys before the screen size
     struct Expect {
         int id;
         const char* text;
@@ -64,6 +64,7 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         {Cmd::TypingFont,       "Font for Razire Vadid...",      {"&Options"}},
         {Cmd::TagFont,          "Choose Tag Font...",            {"&Options"}},
         {Cmd::PreferredScreenSize, "Use Preferred Screen Size",  {"&Options"}},
+        {Cmd::SpeakKeys,        "Speak the Keys",                {"&Options"}},
         {Cmd::ViewAnalysisReport, "View Analysis Report...",     {"&User"}},
         {Cmd::About,            "&About Pim_wick...",            {"&Help"}},
         {Cmd::Help,             "Pim, help me!",                 {"&Help"}},

@@ -401,3 +401,81 @@ TEST(EditKeyMapRules, FillShowsEnterAsItsBoxAndTheLastKeyFromTheCount)
     }
 }
 }  // namespace
+
+// Every mouse action of the editor has its key: the same edits made with the
+// mouse and with the keyboard save the same file.
+TEST(KeyMapEditorByKeys, SavesTheSameMapAsTheSameEditsByMouse)
+{
+    ScopedWorkDirectory dir;
+    struct Session {
+        FakePlatform fp;
+        Game game{fp.platform};
+        Session(const char* file)
+        {
+            game.createWindow();
+            fp.prompts.files.push_back(std::string(file));
+            // The key's fields: the finger changed to the left ring finger, then OK.
+            fp.dialogSet.editKeyMap.answer = [](EditKeyMapValues v) {
+                v.finger = Finger::LeftRing;
+                return EditKeyMapOutcome{true, v};
+            };
+            game.onCommand(Cmd::CreateKeyMap);
+        }
+        const Sprite& marker() { return game.renderer().sprites.keyHighlight; }
+        void click(int x, int y) { game.onMouseDown(x, y), game.onMouseUp(x, y); }
+        void drag(int dx, int dy)
+        {
+            const int x = marker().x() + 10, y = marker().y() + 10;
+            game.onMouseDown(x, y);
+            game.onMouseMove(x + dx, y + dy);
+            game.onMouseUp(x + dx, y + dy);
+        }
+        void keys(MoveKey key, int times, bool shift = false)
+        {
+            for (int i = 0; i < times; ++i)
+                game.onMoveKey(key, shift);
+        }
+    };
+    Session mouse("mouse.kmp");
+    mouse.drag(37, -12);
+    mouse.click(NextX, NextY);
+    mouse.drag(-5, 20);
+    mouse.click(NextX, NextY);
+    mouse.click(NextX, PreviousY);
+    mouse.drag(3, 0);
+    const int x = mouse.marker().x() + 10, y = mouse.marker().y() + 10;
+    mouse.click(x, y);
+    mouse.game.onDoubleClick(x, y);
+    mouse.drag(0, 500);  // past the keyboard area: kept at its edge
+    mouse.click(NextX, DoneY);
+
+    Session keys("keys.kmp");
+    keys.keys(MoveKey::Right, 3, true), keys.keys(MoveKey::Right, 7);
+    keys.keys(MoveKey::Up, 1, true), keys.keys(MoveKey::Up, 2);
+    keys.game.onChar(9);  // Tab: Next
+    keys.keys(MoveKey::Left, 5), keys.keys(MoveKey::Down, 2, true);
+    keys.game.onChar(9);
+    keys.keys(MoveKey::BackTab, 1);
+    keys.keys(MoveKey::Right, 3);
+    keys.game.onChar(13);  // Enter: the fields
+    keys.keys(MoveKey::Down, 50, true);
+    keys.game.onChar(27);  // Escape: Done
+
+    EXPECT_EQ(keys.game.keyMapEditor().keyMapCreation, 0);
+    ASSERT_EQ(keys.fp.dialogSet.editKeyMap.opened.size(), 1u);
+    EXPECT_EQ(keys.fp.dialogSet.editKeyMap.opened[0].keyNumber, 1);
+    const Bytes byMouse = ScopedWorkDirectory::read("mouse.kmp");
+    const Bytes byKeys = ScopedWorkDirectory::read("keys.kmp");
+    ASSERT_EQ(byMouse.size(), 52u + 48 * 10);
+    EXPECT_EQ(byKeys, byMouse);
+    // The edits are in the file: both keys moved, the second one's finger changed.
+    KeyboardLayoutMap builtIn;
+    BuildBuiltInLayout(builtIn);
+    const KeyMapEntry first = ReadKeyMapEntry(ByteReader(byKeys), 52);
+    const KeyMapEntry second = ReadKeyMapEntry(ByteReader(byKeys), 62);
+    EXPECT_EQ(first.x, builtIn.entries[0].x + 37);
+    EXPECT_EQ(first.y, builtIn.entries[0].y - 12);
+    EXPECT_EQ(second.x, builtIn.entries[1].x - 2);
+    EXPECT_EQ(second.y, KeyMapEditor::MaxY);
+    EXPECT_EQ(second.finger, Finger::LeftRing);
+}

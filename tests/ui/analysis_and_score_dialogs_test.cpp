@@ -235,6 +235,7 @@ TEST(AnalysisChartDialog, CopyPutsTheAreasScreenPixelsOnTheClipboard)
         [&](Canvas& dc, Rect area) { DrawErrorChart(chart, dc, area, ChartSurface::Screen, {}); },
         [&](const Canvas& pixels) { clipboard.setImage(pixels); },
         [](const Canvas&) {},
+        ErrorChartBarTexts(chart),
     };
     AnalysisChartWindow w(nullptr, actions);
     w.show();
