@@ -65,53 +65,75 @@ std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QP
 }
 
 namespace {
-// The field pixels a target pixel's footprint covers along one axis, with the
-// length of each overlap, all in units of 1 / (field size x target size) so
-// that the arithmetic stays whole.
+// The field pixels under a target pixel along one axis, each weighted by how
+// much of the target pixel it covers, in 1/256 (the weights add up to 256).
+// An enlarged field puts at most two under each; a shrunk one more.
 struct Taps {
+    static constexpr int Most = 8;
     int first = 0;
     int count = 0;
-    int64_t weight[8] = {};
+    int weight[Most] = {};
 };
 
 Taps footprint(int t, int fieldSize, int targetSize)
 {
     Taps taps;
+    // Positions in units of 1 / (field size x target size): whole numbers.
     const int64_t from = int64_t(t) * fieldSize, to = int64_t(t + 1) * fieldSize;
     taps.first = int(from / targetSize);
-    for (int i = taps.first; i < fieldSize && int64_t(i) * targetSize < to && taps.count < 8; ++i) {
+    int64_t covered[Taps::Most] = {};
+    for (int i = taps.first; i < fieldSize && int64_t(i) * targetSize < to && taps.count < Taps::Most; ++i) {
         const int64_t start = std::max(from, int64_t(i) * targetSize), end = std::min(to, int64_t(i + 1) * targetSize);
-        taps.weight[taps.count++] = end - start;
+        covered[taps.count++] = end - start;
     }
+    int64_t total = 0;
+    for (int i = 0; i < taps.count; ++i)
+        total += covered[i];
+    // Rounded so that the weights still add up to 256: the last takes the rest.
+    int given = 0;
+    for (int i = 0; i + 1 < taps.count; ++i)
+        given += taps.weight[i] = int((covered[i] * 256 + total / 2) / total);
+    taps.weight[taps.count - 1] = 256 - given;
     return taps;
+}
+
+// lines: the field's rows under the target row, rows.first first. Red and
+// blue are summed side by side in one word, green in another: with weights
+// adding up to 256 no channel spills into the next.
+QRgb blend(const QRgb* const* lines, const Taps& rows, const Taps& cols)
+{
+    uint32_t redBlue = 0, green = 0;
+    for (int j = 0; j < rows.count; ++j) {
+        const QRgb* in = lines[j] + cols.first;
+        uint32_t rb = 0, g = 0;
+        for (int i = 0; i < cols.count; ++i) {
+            const auto w = uint32_t(cols.weight[i]);
+            rb += w * (in[i] & 0x00FF00FFu);
+            g += w * (in[i] & 0x0000FF00u);
+        }
+        const auto w = uint32_t(rows.weight[j]);
+        redBlue += w * (((rb + 0x00800080u) >> 8) & 0x00FF00FFu);
+        green += w * (((g + 0x00008000u) >> 8) & 0x0000FF00u);
+    }
+    return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) | (((green + 0x00008000u) >> 8) & 0x0000FF00u);
 }
 }  // namespace
 
 void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
 {
     const int tw = s.target.width(), th = s.target.height();
-    const int fw = field.width(), fh = field.height();
     const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
     std::vector<Taps> columns;
     for (int x = r.left; x < r.right; ++x)
-        columns.push_back(footprint(x, fw, tw));
+        columns.push_back(footprint(x, field.width(), tw));
     for (int y = r.top; y < r.bottom; ++y) {
-        const Taps rows = footprint(y, fh, th);
+        const Taps rows = footprint(y, field.height(), th);
+        const QRgb* lines[Taps::Most];
+        for (int j = 0; j < rows.count; ++j)
+            lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
         auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
-        for (int x = r.left; x < r.right; ++x) {
-            const Taps& cols = columns[size_t(x - r.left)];
-            int64_t red = 0, green = 0, blue = 0, total = 0;
-            for (int j = 0; j < rows.count; ++j) {
-                const auto* in = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
-                for (int i = 0; i < cols.count; ++i) {
-                    const int64_t w = rows.weight[j] * cols.weight[i];
-                    const QRgb c = in[cols.first + i];
-                    red += w * qRed(c), green += w * qGreen(c), blue += w * qBlue(c), total += w;
-                }
-            }
-            const int64_t half = total / 2;
-            out[x] = qRgb(int((red + half) / total), int((green + half) / total), int((blue + half) / total));
-        }
+        for (int x = r.left; x < r.right; ++x)
+            out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
     }
 }
 
