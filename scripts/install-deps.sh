@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   libfluidsynth-dev libpulse-dev libjack-jackd2-dev timgm6mb-soundfont
   fonts-liberation2 fonts-wqy-microhei fonts-dejavu-core
-  libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   xvfb xdotool x11-utils x11-apps imagemagick poppler-utils xclip
   clang libclang-rt-14-dev
   openbox desktop-file-utils appstream lintian man-db dpkg-dev file
