@@ -97,6 +97,15 @@ Taps footprint(int t, int fieldSize, int targetSize)
     return taps;
 }
 
+// Two pixels weighted a and b (a + b = 256), rounded: red and blue side by
+// side in one word, green in another, no channel spilling into the next.
+inline QRgb mix(QRgb p, QRgb q, uint32_t a, uint32_t b)
+{
+    const uint32_t rb = (a * (p & 0x00FF00FFu) + b * (q & 0x00FF00FFu) + 0x00800080u) >> 8;
+    const uint32_t g = (a * (p & 0x0000FF00u) + b * (q & 0x0000FF00u) + 0x00008000u) >> 8;
+    return 0xFF000000u | (rb & 0x00FF00FFu) | (g & 0x0000FF00u);
+}
+
 // lines: the field's rows under the target row, rows.first first. Red and
 // blue are summed side by side in one word, green in another: with weights
 // adding up to 256 no channel spills into the next.
@@ -132,8 +141,22 @@ void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part,
         for (int j = 0; j < rows.count; ++j)
             lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
         auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
-        for (int x = r.left; x < r.right; ++x)
-            out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+        if (rows.count > 2 || field.width() > tw) {  // a shrunk field: any number of taps
+            for (int x = r.left; x < r.right; ++x)
+                out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+            continue;
+        }
+        // An enlarged one, the usual full screen: at most two by two, the
+        // missing ones weighted 0 (on the field's own last pixel).
+        const QRgb* top = lines[0];
+        const QRgb* bottom = rows.count > 1 ? lines[1] : lines[0];
+        const auto w0 = uint32_t(rows.weight[0]), w1 = rows.count > 1 ? uint32_t(rows.weight[1]) : 0u;
+        for (int x = r.left; x < r.right; ++x) {
+            const Taps& c = columns[size_t(x - r.left)];
+            const int right = c.count > 1 ? c.first + 1 : c.first;
+            const auto v0 = uint32_t(c.weight[0]), v1 = c.count > 1 ? uint32_t(c.weight[1]) : 0u;
+            out[x] = mix(mix(top[c.first], top[right], v0, v1), mix(bottom[c.first], bottom[right], v0, v1), w0, w1);
+        }
     }
 }
 
