@@ -7,6 +7,7 @@
 #include "keyboard/bitmap_resources.h"
 #include "desktop/fluid_synth_midi_out.h"
 #include "desktop/speech_dispatcher.h"
+#include "desktop/dialog_colours.h"
 #include "desktop/game_style.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_choosers.h"
@@ -27,7 +28,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
@@ -41,17 +41,6 @@
 #include <fontconfig/fontconfig.h>
 
 namespace {
-// Dialog boxes are light grey with black text.
-void setDialogColours()
-{
-    QPalette grey = QApplication::palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    grey.setColor(QPalette::WindowText, Qt::black);
-    grey.setColor(QPalette::Button, QColor(192, 192, 192));
-    grey.setColor(QPalette::ButtonText, Qt::black);
-    QApplication::setPalette(grey, "QDialog");
-}
-
 // Every file is opened by a relative name, so the program works in a folder of its own:
 // the one --data-dir names, else the usual one; none without a home.
 struct DataFolderStart {
@@ -144,13 +133,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(PIMWICK_APP_ID);
     // The main window's close ends the program; a start-up dialog closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    setDialogColours();
+    SetDialogColours();
     fontConfiguration.join();
     if (int status = enterDataFolder(options, dataFolder, files, runStart))
         return status;
 
     MainWindow window;
-    QtClock clock;
+    QtClock clock(&window.designedWait());
     QtTimers timers;
     QtPrompts prompts(&window);
     QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });

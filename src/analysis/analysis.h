@@ -17,15 +17,19 @@ struct ErrorCounters {
 class KeystrokeLog {
 public:
     static constexpr int Capacity = 3000;
+    // Ignored: logged, but neither right nor wrong (in a text practice a space
+    // where a letter is due, or the key that passes an empty line).
+    enum class Kind : uint8_t { Judged, Ignored };
     struct Pair {
         uint8_t target;
         uint8_t typed;
+        Kind kind = Kind::Judged;
     };
     void clear() { m_pairs.clear(); }
-    void append(uint8_t target, uint8_t typed)
+    void append(uint8_t target, uint8_t typed, Kind kind = Kind::Judged)
     {
         if (int(m_pairs.size()) < Capacity)
-            m_pairs.push_back({target, typed});
+            m_pairs.push_back({target, typed, kind});
     }
     int count() const { return int(m_pairs.size()); }
     const std::vector<Pair>& pairs() const { return m_pairs; }

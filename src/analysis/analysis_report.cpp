@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace {
 template <typename... Args>
@@ -71,12 +72,15 @@ std::vector<std::string> FingerSummary(const KeystrokeLog& log, const KeyboardLa
 {
     std::array<int, OffMap + 1> keys{}, errors{};
     for (const KeystrokeLog::Pair& p : log.pairs()) {
-        const KeyLookupRecord& r = map.lookup(p.target);
-        const int finger = r.x == NotOnMap || r.finger >= OffMap ? OffMap : r.finger;
-        ++keys[size_t(finger)];
-        errors[size_t(finger)] += p.typed != p.target;
+        // The same keys as "Mistyped Characters": an ignored key is no error.
+        if (p.kind == KeystrokeLog::Kind::Ignored)
+            continue;
+        // A character without a key on the map goes to no finger.
+        const size_t finger = map.places(p.target) ? std::min<size_t>(map.lookup(p.target).finger, OffMap) : OffMap;
+        ++keys[finger];
+        errors[finger] += p.typed != p.target;
     }
-    if (log.count() == 0)
+    if (std::accumulate(keys.begin(), keys.end(), 0) == 0)
         return {};
     std::vector<std::string> lines{"Finger            Keys   Errors    Rate"};
     int weakest = -1, weakestRate = -1;
@@ -111,7 +115,8 @@ AnalysisReportView BuildAnalysisReport(const Analysis& analysis, PracticeStats& 
             stats.highestWpm = uint32_t(stats.wpm);
         r.highestWpm = stats.highestWpm;
     }
-    r.chartEnabled = BarCount(analysis.chart) > 0;
+    // The log's last index must be 1 or more: a practice of one key has no chart.
+    r.chartEnabled = r.total >= 2 && BarCount(analysis.chart) > 0;
     r.detailLines = DetailLines(analysis.log);
     r.fingerLines = FingerSummary(analysis.log, map);
     return r;

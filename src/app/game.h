@@ -103,6 +103,8 @@ public:
     void showHelp();
     // The "&User" menu, and the game's record in the current user's history.
     void userCommand(int id);
+    // Empty history files for the learners the users subsystem just added.
+    void makeNewLearnersHistoryFiles();
     void viewClassHistory();
     void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
@@ -178,8 +180,10 @@ private:
     // The PlayField composed afresh without what was drawn over it (tags), shown
     // with the current mode's faces.
     void showComposedField();
-    // Both Restores' default map again, or the message; whether one was read.
-    bool reloadDefaultMap();
+    // Both Restores' default map again; without one (or with one that does not
+    // read, after the message) the layout the game started with.
+    void reloadDefaultMap();
+    void drawMapLabel();  // on the window and the PlayField
     // Custom tags: on and off, colour, font (game_custom_tag_commands.cpp).
     void useCustomTag();
     void chooseTagColour();

@@ -32,14 +32,17 @@ FileDialogOptions pictureDialogOptions(const std::string& programDirectory)
 }
 
 // A picture file read for the keyboard area; empty, after saying why, when it is none.
-PackedDib readPicture(Files& files, Prompts& prompts, const std::string& path)
+PackedDib readPicture(const Background& background, Prompts& prompts, const std::string& path)
 {
-    PackedDib dib = ReadDibFile(files, path);
-    if (!dib.empty() && DecodeDib(dib))
-        return dib;
-    prompts.message("Pimwick can not show \"" + path + "\": it is not a picture it can read.",
-                    PromptIcon::Exclamation);
-    return {};
+    PictureFile picture = background.readKeyboardPicture(path);
+    if (picture.fault == PictureFault::TooLarge)
+        prompts.message("Pimwick can not show \"" + path + "\": the picture is too large (more than " +
+                            std::to_string(MaxPicturePixels / (1024 * 1024)) + " million pixels).",
+                        PromptIcon::Exclamation);
+    else if (picture.fault == PictureFault::NotAPicture)
+        prompts.message("Pimwick can not show \"" + path + "\": it is not a picture it can read.",
+                        PromptIcon::Exclamation);
+    return std::move(picture.dib);
 }
 }  // namespace
 
@@ -50,22 +53,30 @@ void Game::showComposedField()
     fullRedraw();
 }
 
-bool Game::reloadDefaultMap()
+void Game::reloadDefaultMap()
 {
-    std::string path = SlotString(settings.defaultMapPath);
+    const std::string path = SlotString(settings.defaultMapPath);
     if (!path.empty()) {
         keyMap.currentMapPath = path.substr(0, 127);
-        keyMaps().drawMapNameLabel(window(), keyMap.currentMapPath);
-        keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
-        if (keyMaps().loadMapFile(keyMap.currentMapPath))
-            return true;
+        if (keyMaps().loadMapFile(keyMap.currentMapPath) == MapLoad::Loaded) {
+            drawMapLabel();
+            return;
+        }
         m_platform.prompts.message(NoDefaultMapMessage);
-        return false;
     }
-    m_platform.prompts.message(NoDefaultMapMessage);
+    // No default map is set, or it does not read: the layout the game started
+    // with, and its label, so that no level mixes in another map's keys.
+    if (const std::optional<KeyboardLayoutMap>& start = customBackgrounds().startLayout)
+        keyMap = *start;
+    drawMapLabel();
     if (customTags().customTagActive)
         customTags().drawCustomTags(true, true);
-    return false;
+}
+
+void Game::drawMapLabel()
+{
+    keyMaps().drawMapNameLabel(window(), keyMap.currentMapPath);
+    keyMaps().drawMapNameLabel(playField, keyMap.currentMapPath);
 }
 
 void Game::loadBackgroundPicture()
@@ -79,7 +90,7 @@ void Game::loadBackgroundPicture()
                                 std::to_string(BackgroundPathCapacity) +
                                 " characters). Please move it to a shorter path.",
                             PromptIcon::Exclamation);
-        } else if (PackedDib picture = readPicture(m_platform.files, prompts, *chosen); !picture.empty()) {
+        } else if (PackedDib picture = readPicture(background(), prompts, *chosen); !picture.empty()) {
             repaint();
             SetSlotString(settings.defaultBackgroundPath, *chosen);
             background().customBackgroundDib = std::move(picture);
@@ -96,6 +107,8 @@ void Game::restoreDefaultBackground()
     if (shell.gameRunning)
         abortGame();
     background().customBackgroundActive = 0;
+    // The keypad ends here: LEVEL 1 below would otherwise restore and reload all again.
+    customBackgrounds().leaveKeypadMode();
     showComposedField();
     reloadDefaultMap();
     keySets().selectLevel(1);
@@ -107,20 +120,12 @@ void Game::restoreCustomBackground()
     Background& bg = background();
     if (bg.customBackgroundActive) {
         std::string path = SlotString(settings.defaultBackgroundPath);
-        PackedDib picture = ReadDibFile(m_platform.files, path);
-        if (!picture.empty() && DecodeDib(picture))
+        if (PackedDib picture = bg.readKeyboardPicture(path).dib; !picture.empty())
             bg.customBackgroundDib = std::move(picture);
     }
     showComposedField();
     options.keySetSource = KeySetSource::Predefined;
-    CustomBackgrounds& cb = customBackgrounds();
-    // Without the default map the map from before the keypad comes back, so no
-    // level mixes keypad keys with entries the keypad map left behind.
-    if (!reloadDefaultMap() && cb.mapBeforeKeypad) {
-        keyMap = *cb.mapBeforeKeypad;
-        showComposedField();
-    }
-    cb.mapBeforeKeypad.reset();
+    reloadDefaultMap();
 }
 
 void Game::numericKeyPad()
@@ -154,14 +159,11 @@ void Game::numericKeyPad()
         std::optional<std::string> chosen = prompts.openFile(pictureDialogOptions(shell.programDirectory));
         picturePath = chosen.value_or("");
     }
-    PackedDib picture = picturePath.empty() ? PackedDib{} : readPicture(files, prompts, picturePath);
-    CustomBackgrounds& cb = customBackgrounds();
-    if (!cb.mapBeforeKeypad)
-        cb.mapBeforeKeypad = keyMap;
-    if (files.opensForReading(KeypadMapFile))
-        keyMaps().loadMapFile(KeypadMapFile);
-    else
+    PackedDib picture = picturePath.empty() ? PackedDib{} : readPicture(background(), prompts, picturePath);
+    if (!files.opensForReading(KeypadMapFile))
         prompts.message("Can NOT open the Keyboard Layout Map File!");
+    else if (keyMaps().loadMapFile(KeypadMapFile) == MapLoad::Damaged)
+        prompts.message(MapDamagedMessage(KeypadMapFile));
     keyMap.currentMapPath = KeypadMapLabel;
 
     // The PlayField without the tags just turned off, the keypad over its keyboard area.
@@ -173,5 +175,5 @@ void Game::numericKeyPad()
     }
     repaint();
     fullRedraw();
-    cb.keypadActive = true;
+    customBackgrounds().keypadActive = true;
 }

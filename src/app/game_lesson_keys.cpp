@@ -4,6 +4,7 @@
 #include "app/game.h"
 
 #include "practice/challenge.h"
+#include "scores/high_scores.h"
 #include "sound/sound.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
@@ -24,7 +25,7 @@ void Game::reactToLessonKey(const KeyOutcome& outcome)
         r.showLessonStatus(dc);
         if (outcome.verdict == KeyVerdict::LessonComplete) {
             if (lesson().completeLesson() == LessonEnd::ChallengeEarned)
-                challenge().startChallenge();
+                challenge().startChallenge(highScores().bestScore());
             else
                 lesson().levelTransition();
         } else if (outcome.presentNext)

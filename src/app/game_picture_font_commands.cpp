@@ -41,15 +41,21 @@ void Game::loadPictureFont()
     std::optional<std::string> chosen = prompts.openFile(PictureFontDialogOptions(shell.programDirectory));
     if (!chosen)
         return;
+    // The font's slot and the map's are both 128 bytes: a longer path would be cut to a folder's.
+    if (chosen->size() > MapPathCapacity) {
+        prompts.message(PathTooLongMessage("picture font", MapPathCapacity), PromptIcon::Exclamation);
+        return;
+    }
     // The map of the same name becomes the current (and default) map only when
     // it exists and loads: a path to a map that is not there would show its
     // name in the label and make the next start-up ask for a map.
-    const std::string sameNameMap = ReplaceTail(*chosen, 3, "kmp").substr(0, 127);
+    const std::string sameNameMap = ReplaceTail(*chosen, 3, "kmp");
     if (m_platform.files.opensForReading(sameNameMap) &&
         prompts.askYesNo("Do you want to use the keyboard layout map file with the same filename?")) {
         SetSlotString(settings.defaultPictureFontPath, *chosen);
-        if (!keyMaps().loadMapFile(sameNameMap)) {
-            prompts.message("Can NOT open the Keyboard Layout Map File!");
+        if (MapLoad load = keyMaps().loadMapFile(sameNameMap); load != MapLoad::Loaded) {
+            prompts.message(load == MapLoad::Damaged ? MapDamagedMessage(sameNameMap)
+                                                     : "Can NOT open the Keyboard Layout Map File!");
             return;
         }
         keyMap.currentMapPath = sameNameMap;

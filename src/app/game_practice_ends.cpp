@@ -6,6 +6,7 @@
 #include "platform/timers.h"
 #include "practice/challenge.h"
 #include "practice/practice_outcomes.h"
+#include "practice/text_practice.h"
 #include "analysis/analysis.h"
 #include "typing/lesson_engine.h"
 
@@ -42,6 +43,7 @@ void Game::reactToCountdown(CountdownOutcome outcome)
         lesson().levelTransition();  // the time ran out: no bonus
         return;
     }
+    textPractice().finishByTimeOut();
     analysis().computeErrorRates();
     abortGame();
     showAnalysisReport();

@@ -17,6 +17,13 @@ void Game::userCommand(int id)
     if (shell.gameRunning)
         abortGame();
     users().onCommand(id);
+    makeNewLearnersHistoryFiles();
+}
+
+void Game::makeNewLearnersHistoryFiles()
+{
+    for (const std::string& fileName : users().takeNewLearnerFiles())
+        history().createEmptyFile(fileName);
 }
 
 void Game::viewClassHistory()
@@ -37,9 +44,9 @@ void Game::recordGameInHistory()
     game.selectedLevel = options.selectedLevel;
     game.currentLevel = lesson().state.currentLevel;
     game.keyPool = keySets().pool.text();
-    game.lessonWpm = int32_t(lesson().state.lessonWpm);
-    game.targets = uint32_t(history().presentedTotal);
+    game.targets = uint32_t(history().judgedTotal);
     game.correct = uint32_t(history().correctTotal);
+    game.typingTime = history().finishedLevelsTime + lesson().state.elapsedTime;
     game.topErrors = analysis().computeErrorRates(int(game.keyPool.size()));
     history().appendHistoryRecord(BuildHistoryRecord(game));
 }

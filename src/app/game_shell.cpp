@@ -91,12 +91,11 @@ void Game::abortGame()
         togglePause();
     endGameFlags();
     stopTypingTimers();
-    fullRedraw();
-    // Nothing is presented any more: no highlight, character, hand or lit SHIFT.
-    if (shell.screenMode != GameMode::TextPractice)
-        renderer().clearPresentedKey(window());
     shell.gameMode = GameMode::TypingClass;
     shell.screenMode = GameMode::TypingClass;
+    // The typing class at rest, whatever ran: no page, challenge row or prompt,
+    // practice labels, presented key, marks, hand, lit SHIFT or cross mascot.
+    renderer().showIdleField(window(), highScores().bestScore());
     renderer().drawStopButton(true);
     wait(200);
     renderer().drawButtons();  // the idle PLAY, STOP and PAUSE faces

@@ -51,7 +51,9 @@ bool Game::startUp()
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
-    return users().selectUserAtStartup() == UsersOutcome::Continue;
+    const UsersOutcome selected = users().selectUserAtStartup();
+    makeNewLearnersHistoryFiles();
+    return selected == UsersOutcome::Continue;
 }
 
 void Game::createWindow()
@@ -62,6 +64,7 @@ void Game::createWindow()
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    customBackgrounds().startLayout = keyMap;
 }
 
 void Game::applyMenuState()

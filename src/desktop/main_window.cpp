@@ -39,8 +39,11 @@ void MainWindow::dispatch(const std::function<void(WindowEvents&)>& call)
 {
     if (!m_events)
         return;
-    call(*m_events);
-    flush();
+    // The game is never entered again from inside one of its own waits.
+    m_wait.callOrHold([this, call] {
+        call(*m_events);
+        flush();
+    });
 }
 
 void MainWindow::addAccelerator(char letter, int commandId)
@@ -66,8 +69,22 @@ WindowFrame MainWindow::frame() const
 void MainWindow::centreOnScreen(int screenWidth, int screenHeight)
 {
     m_startupScreen = {screenWidth, screenHeight};
-    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, frame());
+    m_placedFrame = frame();
+    WindowPlacement p = CentredWindow(Size{screenWidth, screenHeight}, m_placedFrame);
     move(p.x, p.y);
+}
+
+// The window is placed as soon as it shows, before a window manager framed it:
+// placed with no caption, it would sit half a caption too high. Once the frame
+// is there (or changes), the window is centred again with it.
+void MainWindow::recentreInNewFrame()
+{
+    if (m_startupScreen.width <= 0 || m_fullScreen || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const WindowFrame now = frame();
+    if (now.frameWidth == m_placedFrame.frameWidth && now.captionHeight == m_placedFrame.captionHeight)
+        return;
+    recentre();
 }
 
 void MainWindow::recentre()
@@ -100,6 +117,7 @@ void MainWindow::keepPlace()
         return;
     if (change == SizeChange::Maximised)
         setWindowState(state & ~Qt::WindowMaximized);
+    m_placedFrame = frame();
     // The fixed-size layout holds the size the window must have; a window manager
     // or a resize request may have given it another.
     if (size() != minimumSize())
@@ -174,6 +192,8 @@ void MainWindow::setTitle(const std::string& title) { setWindowTitle(DecodeCp125
 bool MainWindow::event(QEvent* event)
 {
     bool handled = QMainWindow::event(event);
+    // No event tells that the frame came: it is known by the next one.
+    recentreInNewFrame();
     // A menu opening takes the focus on some desktops, and so does each of our
     // own modal windows (popups, dialogs, message boxes). Coming back from them
     // is no activation: their callers repaint themselves, and the activation
@@ -217,8 +237,11 @@ PlayFieldView::PlayFieldView(MainWindow& window, Canvas& canvas) : QWidget(&wind
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Its own X window, so the client area can be measured from outside.
-    setAttribute(Qt::WA_NativeWindow);
+    // Its own X window, so the client area can be measured from outside. Not
+    // on Wayland: there a native child is a synchronised subsurface, whose frames
+    // reach the screen only with one of the window's own, so most are lost.
+    if (QGuiApplication::platformName() == "xcb")
+        setAttribute(Qt::WA_NativeWindow);
 }
 
 // Only a change is told: a screen reader speaks every name or description it is told of.

@@ -2,6 +2,7 @@
 // window canvas and turns Qt's events into the game's.
 #pragma once
 #include "app/window_geometry.h"
+#include "desktop/designed_wait.h"
 #include "platform/canvas.h"
 #include "platform/full_screen.h"
 #include "platform/scaled_field.h"
@@ -40,8 +41,10 @@ public:
 
     PlayFieldView* field() const { return m_field; }
     WindowEvents* events() const { return m_events; }
-    // Runs a game call and shows what it drew.
+    // Runs a game call and shows what it drew; during a designed wait, after it.
     void dispatch(const std::function<void(WindowEvents&)>& call);
+    // The game's designed waits on this window's event loop (the clock sleeps through it).
+    DesignedWait& designedWait() { return m_wait; }
 
 protected:
     bool event(QEvent* event) override;
@@ -51,13 +54,16 @@ protected:
 
 private:
     void recentre();
+    void recentreInNewFrame();
     WindowFrame frame() const;
     // After a size change: the fixed size at the centre again, once the change is done.
     void keepPlaceLater();
     void keepPlace();
 
     Canvas m_canvas{ClientWidth, ClientHeight};
+    DesignedWait m_wait;
     Size m_startupScreen;
+    WindowFrame m_placedFrame;  // the frame the window was last centred with
     bool m_fullScreen = false;
     PlayFieldView* m_field;
     WindowEvents* m_events = nullptr;

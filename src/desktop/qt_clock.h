@@ -4,13 +4,17 @@
 
 #include <QElapsedTimer>
 
+class DesignedWait;
+
 class QtClock : public Clock {
 public:
-    QtClock();
+    // Sleeps through the window's designed wait when given one, else blocks the thread.
+    explicit QtClock(DesignedWait* wait = nullptr);
     uint32_t tickCount() override;
     LocalDateTime localTime() override;
     void sleep(int ms) override;
 
 private:
     QElapsedTimer m_started;
+    DesignedWait* m_wait;
 };

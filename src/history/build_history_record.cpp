@@ -66,6 +66,11 @@ std::string PractisedKeys(const GameSummary& game)
     return keys.substr(0, MaxPractisedKeys);
 }
 
+int32_t GameWpm(uint32_t correct, uint32_t typingTime)
+{
+    return typingTime == 0 ? 0 : int32_t(uint64_t(correct) * 12000u / typingTime);
+}
+
 HistoryRecord BuildHistoryRecord(const GameSummary& game)
 {
     HistoryRecord r;
@@ -73,7 +78,7 @@ HistoryRecord BuildHistoryRecord(const GameSummary& game)
     r.setTime(HistoryTime(game.end));
     r.setPracticedKeys(PractisedKeys(game));
     r.setTopErrors(game.topErrors);
-    r.wpm = game.lessonWpm;
+    r.wpm = GameWpm(game.correct, game.typingTime);
     r.targets = game.targets;
     r.correct = game.correct;
     r.accuracy = game.targets == 0 ? 0 : int32_t(game.correct * 100u / game.targets);

@@ -7,6 +7,7 @@
 #include "records/message_text.h"
 #include "records/plain_names.h"
 #include "records/damaged_files.h"
+#include "records/files.h"
 #include "records/record_files.h"
 #include "users/user_messages.h"
 #include "users/user_record.h"
@@ -61,6 +62,13 @@ AppendOutcome History::replaceDamaged(const std::string& fileName, const History
 AppendOutcome History::createFile(const std::string& fileName, const HistoryRecord& record)
 {
     return save(fileName, HistoryFile::create(record).bytes()) ? AppendOutcome::Written : AppendOutcome::NotWritten;
+}
+
+void History::createEmptyFile(const std::string& fileName)
+{
+    // The file module's lookup ignores case, as the appends and listings do.
+    if (IsPlainRecordFileName(fileName) && m_exports.read(fileName, 1).missing())
+        save(fileName, HistoryFile::createEmpty().bytes());
 }
 
 std::vector<HistoryRecord> History::readListing()

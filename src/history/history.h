@@ -32,9 +32,17 @@ public:
 
     // The records of the current user's file, newest first, with the messages of a listing.
     std::vector<HistoryRecord> readListing();
+    // A learner just added to the user list gets an empty file, so that a file
+    // found missing later has really gone. One already there is left as it is.
+    void createEmptyFile(const std::string& fileName);
 
-    int32_t presentedTotal = 0;  // keys presented since New
-    int32_t correctTotal = 0;    // keys typed correctly since New
+    // The running game's figures since New, for its record. Every judged key
+    // counts as a target (correct, wrong, and at a fixed speed a presentation
+    // missed), so that accuracy and mistypes say what the learner did.
+    int32_t judgedTotal = 0;
+    int32_t correctTotal = 0;         // keys typed correctly
+    uint32_t finishedLevelsTime = 0;  // ms of the levels behind, each to its last typed key
+    int32_t presentedTotal = 0;       // keys presented since New; speaking the keys follows it
 
 private:
     bool usableFileName(const std::string& fileName);

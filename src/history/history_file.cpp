@@ -7,12 +7,17 @@ namespace {
 constexpr size_t CapacityAt = 0, NextSlotAt = 4, CountAt = 8;
 }  // namespace
 
-HistoryFile HistoryFile::create(const HistoryRecord& first)
+HistoryFile HistoryFile::createEmpty()
 {
     ByteWriter out(FullSize);
     out.u32(CapacityAt, Capacity);
     out.u32(NextSlotAt, 1);
-    HistoryFile file(out.take());
+    return HistoryFile(out.take());
+}
+
+HistoryFile HistoryFile::create(const HistoryRecord& first)
+{
+    HistoryFile file = createEmpty();
     file.append(first);
     return file;
 }

@@ -13,6 +13,8 @@ public:
     static constexpr size_t FullSize = HeaderSize + Capacity * HistoryRecord::Size;
     static_assert(FullSize == 28066);
 
+    // A new file with no record yet: every slot empty, the next one slot 1.
+    static HistoryFile createEmpty();
     // A new file whose slot 1 holds the record.
     static HistoryFile create(const HistoryRecord& first);
     // A file read whole. Damaged: shorter than its slots, another capacity, or a

@@ -1,9 +1,13 @@
 // The picture-font glyphs of a Class History line.
 #include "history/history_glyphs.h"
 
+#include "history/history_listing.h"
+
 #include "keyboard/glyph_cells.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/canvas.h"
+
+#include <algorithm>
 
 namespace {
 constexpr size_t TopErrorsAt = 45, TopErrorsLength = 4, KeysAt = 52;
@@ -17,12 +21,22 @@ void drawGlyph(Canvas& dst, uint8_t c, int x, const HistoryGlyphPlaces& at, cons
     StretchGlyph(dst, Rect::fromSize(x, at.top, at.size, at.size), fonts.glyphBitmap(), *source, Colours::Black,
                  Colours::White);
 }
+// The space's glyph is blank: among the top errors it is a dot in the middle of its cell.
+void drawSpaceMark(Canvas& dst, int x, const HistoryGlyphPlaces& at)
+{
+    const int dot = std::max(2, at.size / 6);
+    dst.fillRect(Rect::fromSize(x, at.top, at.size, at.size), Colours::White);
+    dst.fillRect(Rect::fromSize(x + (at.size - dot) / 2, at.top + (at.size - dot) / 2, dot, dot), Colours::Black);
+}
 }  // namespace
 
 void DrawHistoryGlyphs(Canvas& dst, const std::string& line, const HistoryGlyphPlaces& at, const PictureFonts& fonts)
 {
-    for (size_t i = 0; i < TopErrorsLength && TopErrorsAt + i < line.size(); ++i)
-        drawGlyph(dst, uint8_t(line[TopErrorsAt + i]), at.topErrorsX + int(i) * at.size, at, fonts);
+    for (size_t i = 0; i < TopErrorsLength && TopErrorsAt + i < line.size(); ++i) {
+        const uint8_t c = uint8_t(line[TopErrorsAt + i]);
+        const int x = at.topErrorsX + int(i) * at.size;
+        c == uint8_t(SpaceMark) ? drawSpaceMark(dst, x, at) : drawGlyph(dst, c, x, at, fonts);
+    }
     for (size_t i = KeysAt; i < line.size(); ++i)
         drawGlyph(dst, uint8_t(line[i]), at.keysX + int(i - KeysAt) * at.size, at, fonts);
 }

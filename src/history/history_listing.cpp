@@ -7,12 +7,18 @@
 #include <cstdio>
 #include <tuple>
 
+std::string VisibleTopErrors(std::string topErrors)
+{
+    std::replace(topErrors.begin(), topErrors.end(), ' ', SpaceMark);
+    return topErrors;
+}
+
 std::string FormatHistoryLine(const HistoryRecord& r)
 {
     char buf[256];
     std::snprintf(buf, sizeof buf, "%10.10s %8.8s  %3d   %3d  %4d  %4d   %4.4s   %s", r.dateText().c_str(),
                   r.timeText().c_str(), int(r.wpm), int(r.accuracy), int(r.targets), int(r.targets - r.correct),
-                  r.topErrorsText().c_str(), r.practicedKeysText().c_str());
+                  VisibleTopErrors(r.topErrorsText()).c_str(), r.practicedKeysText().c_str());
     return buf;
 }
 
@@ -117,7 +123,7 @@ std::string HistoryExportCsv(const std::vector<HistoryRecord>& records)
     for (const HistoryRecord& r : records) {
         out += isoDate(r.dateText()) + "," + clock24(r.timeText()) + "," + std::to_string(r.wpm) + "," +
                std::to_string(r.accuracy) + "," + std::to_string(r.targets) + "," +
-               std::to_string(int64_t(r.targets) - int64_t(r.correct)) + "," + csvCell(r.topErrorsText()) + "," +
+               std::to_string(int64_t(r.targets) - int64_t(r.correct)) + "," + csvCell(VisibleTopErrors(r.topErrorsText())) + "," +
                csvCell(r.practicedKeysText()) + "\r\n";
     }
     return out;

@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+// A space among the top errors is shown as this middle dot (Windows-1252): a
+// blank would look like no error at all. The record keeps the space.
+inline constexpr char SpaceMark = '\xB7';
+std::string VisibleTopErrors(std::string topErrors);
+
 // "%10.10s %8.8s  %3d   %3d  %4d  %4d   %4.4s   %s": date, time, wpm, accuracy,
-// targets, mistypes, top errors (right-aligned in 4), practiced keys from 52.
+// targets, mistypes, top errors (right-aligned in 4, a space as SpaceMark),
+// practiced keys from 52.
 std::string FormatHistoryLine(const HistoryRecord& record);
 
 class HistoryListing {

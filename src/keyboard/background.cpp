@@ -101,5 +101,10 @@ void Background::applySettings(const SettingsRecord& record)
     m_menus.setChecked(Cmd::BackgroundAsDefault, true);
     customBackgroundActive = 1;
     // A file that is no picture paints nothing over the default keyboard.
-    customBackgroundDib = ReadDibFile(m_files, path);
+    customBackgroundDib = readKeyboardPicture(path).dib;
+}
+
+PictureFile Background::readKeyboardPicture(const std::string& path) const
+{
+    return ReadPictureFile(m_files, path, {KeyboardPictureRows.width(), KeyboardPictureRows.height()});
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "keyboard/dib.h"
 #include "keyboard/packed_dib.h"
+#include "keyboard/picture_file.h"
 
 #include <QImage>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     // background that opens is checked and read. The flag and path stay in the
     // record, where the background commands change them.
     void applySettings(const SettingsRecord& record);
+    // A picture file for the keyboard area, kept as the top 252 rows (and 640 columns) it shows.
+    PictureFile readKeyboardPicture(const std::string& path) const;
 
     static constexpr Rect KeyboardArea{0, 198, 640, 450};
     static constexpr Rect KeyboardPictureRows{0, 0, 640, 252};

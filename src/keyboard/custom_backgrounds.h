@@ -9,6 +9,7 @@ public:
     void leaveKeypadMode() { keypadActive = false; }
 
     bool keypadActive = false;
-    // The map current before the keypad's, given back when no default map can be read.
-    std::optional<KeyboardLayoutMap> mapBeforeKeypad;
+    // The layout and label the window opened with, given back by the restores
+    // and the keypad's end when no default map is set or can be read.
+    std::optional<KeyboardLayoutMap> startLayout;
 };

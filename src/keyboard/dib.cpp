@@ -4,8 +4,7 @@
 #include "platform/canvas.h"
 #include "records/files.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QIODevice>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -27,12 +26,35 @@ bool isInfoHeaderSize(uint32_t size)
 
 int64_t rowStride(int width, int bitCount) { return ((int64_t(width) * bitCount + 31) / 32) * 4; }
 
+int64_t rowCount(const DibHeader& h) { return h.height < 0 ? -int64_t(h.height) : int64_t(h.height); }
+
+int colourCount(const DibHeader& h)
+{
+    if (!h.isCore() && h.colorsUsed != 0)
+        return int(std::min(h.colorsUsed, MaxColourCount));
+    switch (h.bitCount) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+bool isRunLength(const DibHeader& h)
+{
+    return !h.isCore() && (h.compression == DibCompression::Rle8 || h.compression == DibCompression::Rle4);
+}
+
+size_t masksSize(const DibHeader& h)
+{
+    return (h.headerSize == DibHeader::InfoSize && h.compression == DibCompression::BitFields) ? 12 : 0;
+}
+
 // Where the pixel rows start: after the header, the colour masks of a 40-byte
 // bit-field header, and the colour table.
 size_t pixelOffset(const PackedDib& dib, const DibHeader& h)
 {
-    size_t masks = (h.headerSize == DibHeader::InfoSize && h.compression == DibCompression::BitFields) ? 12 : 0;
-    return DibBits(dib) + masks;
+    return DibBits(dib) + masksSize(h);
 }
 
 bool depthAndCompressionAgree(const DibHeader& h)
@@ -54,11 +76,9 @@ bool depthAndCompressionAgree(const DibHeader& h)
 // True when every size in the header agrees with the block it sits in.
 bool headerIsSound(const PackedDib& dib, const DibHeader& h)
 {
-    // Nothing the game shows is larger than the play field, so nothing larger is decoded.
-    if (h.planes != 1 || h.width < 1 || h.width > MaxPictureWidth || h.height == 0 ||
-        h.height < -MaxPictureHeight || h.height > MaxPictureHeight)
+    if (h.planes != 1 || !DibWithinDecodeBound(h))
         return false;
-    int rows = h.height < 0 ? -h.height : h.height;
+    int64_t rows = rowCount(h);
     if (!depthAndCompressionAgree(h))
         return false;
     if (!h.isCore() && h.colorsUsed > (h.bitCount <= 8 ? (1u << h.bitCount) : 256u))
@@ -67,11 +87,40 @@ bool headerIsSound(const PackedDib& dib, const DibHeader& h)
     if (start > dib.bytes.size())
         return false;
     size_t available = dib.bytes.size() - start;
-    if (h.compression == DibCompression::Rle8 || h.compression == DibCompression::Rle4)
+    if (isRunLength(h))
         return h.sizeImage > 0 && h.sizeImage <= available &&
                int64_t(h.width) * rows <= int64_t(h.sizeImage) * MaxPixelsPerRleByte;
     return uint64_t(rowStride(h.width, h.bitCount)) * uint64_t(rows) <= available;
 }
+
+// A file header followed by the block, read as one file without copying the block.
+class DibFileDevice : public QIODevice {
+public:
+    DibFileDevice(const Bytes& header, const Bytes& block) : m_header(header), m_block(block) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return qint64(m_header.size() + m_block.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 headerSize = qint64(m_header.size());
+        qint64 at = pos(), done = 0;
+        while (done < maxSize && at < size()) {
+            const Bytes& part = at < headerSize ? m_header : m_block;
+            const qint64 offset = at < headerSize ? at : at - headerSize;
+            const qint64 n = std::min(maxSize - done, qint64(part.size()) - offset);
+            std::memcpy(data + done, part.data() + offset, size_t(n));
+            done += n;
+            at += n;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const Bytes& m_header;
+    const Bytes& m_block;
+};
 
 QImage::Format decoderFormat(int bitCount)
 {
@@ -131,20 +180,37 @@ std::optional<DibHeader> ReadDibHeader(const PackedDib& dib)
     return h;
 }
 
-PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes)
+PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes) { return ReadDibFile(Bytes(fileBytes)); }
+
+PackedDib ReadDibFile(std::vector<uint8_t>&& fileBytes)
 {
     if (fileBytes.size() < FileHeaderSize || fileBytes[0] != 'B' || fileBytes[1] != 'M')
         return {};
-    PackedDib dib;
-    dib.bytes.assign(fileBytes.size(), 0);
-    std::copy(fileBytes.begin() + FileHeaderSize, fileBytes.end(), dib.bytes.begin());
+    // In place: a large picture's file is held once.
+    PackedDib dib{std::move(fileBytes)};
+    std::copy(dib.bytes.begin() + FileHeaderSize, dib.bytes.end(), dib.bytes.begin());
+    std::fill(dib.bytes.end() - FileHeaderSize, dib.bytes.end(), uint8_t(0));
     return dib;
 }
 
-PackedDib ReadDibFile(Files& files, const std::string& path)
+int64_t DibPixelCount(const DibHeader& h)
 {
-    FileRead data = files.read(path, MaxBitmapFileBytes);
-    return data.ok() ? ReadDibFile(data.bytes) : PackedDib{};
+    return h.width < 1 || h.height == 0 ? 0 : int64_t(h.width) * rowCount(h);
+}
+
+bool DibWithinDecodeBound(const DibHeader& h)
+{
+    const int64_t pixels = DibPixelCount(h);
+    return pixels > 0 && pixels <= MaxPicturePixels;
+}
+
+size_t DibBytesNeeded(const DibHeader& h)
+{
+    if (!DibWithinDecodeBound(h))
+        return 0;
+    size_t table = size_t(colourCount(h)) * (h.isCore() ? 3 : 4);
+    size_t pixels = isRunLength(h) ? h.sizeImage : size_t(rowStride(h.width, h.bitCount)) * size_t(rowCount(h));
+    return h.headerSize + masksSize(h) + table + pixels;
 }
 
 int DibWidth(const PackedDib& dib)
@@ -164,16 +230,7 @@ int DibHeight(const PackedDib& dib)
 int DibNumColors(const PackedDib& dib)
 {
     auto h = ReadDibHeader(dib);
-    if (!h)
-        return 0;
-    if (!h->isCore() && h->colorsUsed != 0)
-        return int(std::min(h->colorsUsed, MaxColourCount));
-    switch (h->bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
-    }
+    return h ? colourCount(*h) : 0;
 }
 
 int DibPaletteSize(const PackedDib& dib)
@@ -216,24 +273,19 @@ std::optional<QImage> DecodeDib(const PackedDib& dib)
     if (!h || !headerIsSound(dib, *h))
         return std::nullopt;
 
-    QByteArray file;
-    file.reserve(int(FileHeaderSize + dib.bytes.size()));
     ByteWriter header(FileHeaderSize);
     header.u8(0, 'B');
     header.u8(1, 'M');
     header.u32(2, uint32_t(FileHeaderSize + dib.bytes.size()));
     header.u32(10, uint32_t(FileHeaderSize + pixelOffset(dib, *h)));
-    file.append(reinterpret_cast<const char*>(header.data().data()), int(FileHeaderSize));
-    file.append(reinterpret_cast<const char*>(dib.bytes.data()), int(dib.bytes.size()));
-
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+    DibFileDevice file(header.data(), dib.bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file, "bmp");
     reader.setDecideFormatFromContent(false);
     // Qt's own BMP decoder: probing by content would load every image plugin.
     reader.setAutoDetectImageFormat(false);
     // A cleared image of the reader's own format: pixels an RLE delta skips stay 0.
-    int rows = h->height < 0 ? -h->height : h->height;
+    const int rows = int(rowCount(*h));
     QImage image(h->width, rows, decoderFormat(h->bitCount));
     if (image.isNull())
         return std::nullopt;

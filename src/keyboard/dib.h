@@ -49,19 +49,23 @@ constexpr uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3;
 // for the size it announces or the size is neither header form.
 std::optional<DibHeader> ReadDibHeader(const PackedDib& dib);
 
-// The largest picture any role uses: the play field. Larger ones are refused
-// before any memory is taken for their pixels; so is a file larger than such
-// a picture can be.
-inline constexpr int MaxPictureWidth = 640;
-inline constexpr int MaxPictureHeight = 450;
-inline constexpr size_t MaxBitmapFileBytes = 2 * 1024 * 1024;
+// The most pixels a picture may have: 64 M, 256 MiB decoded. A picture of any
+// size up to it is taken (the roles paint the part they show); a larger one is
+// refused from its header, before any memory is taken for its pixels.
+inline constexpr int64_t MaxPicturePixels = int64_t(64) * 1024 * 1024;
+// Width times rows; 0 for a header whose width or row count is no size.
+int64_t DibPixelCount(const DibHeader& h);
+// Whether the header gives a size, of at most MaxPicturePixels.
+bool DibWithinDecodeBound(const DibHeader& h);
+// The bytes of the block a sound picture of this header fills: header, masks,
+// colour table and pixel rows (or its run-length data). 0 when they cannot be told.
+size_t DibBytesNeeded(const DibHeader& h);
 
 // A ".bmp"/".dib"/".pfn" file: the 14-byte file header ("BM") and the packed DIB.
 // Empty when the data is shorter than 14 bytes or does not start with "BM".
 // As the file is read into a block of the file's length, the block ends in 14 zero bytes.
 PackedDib ReadDibFile(const std::vector<uint8_t>& fileBytes);
-class Files;
-PackedDib ReadDibFile(Files& files, const std::string& path);
+PackedDib ReadDibFile(std::vector<uint8_t>&& fileBytes);
 
 // Header queries; 0 for a block without a readable header.
 int DibWidth(const PackedDib& dib);

@@ -80,14 +80,17 @@ EditKeyMapDialog::EditKeyMapDialog(QWidget* parent, const EditKeyMapValues& init
         show(m_values);
     });
     for (bool shifted : {false, true}) {
-        QLineEdit* field = shifted ? m_shifted : m_unshifted;
-        if (!field)
-            continue;
         auto changed = [this, shifted] {
             transfer();
             AfterCharacterFieldChanged(m_values, shifted);
             show(m_values);
         };
+        // A glyph box writes its field when it is left, or at OK.
+        if (PictureFontEdit* box = shifted ? m_pictureShifted : m_pictureUnshifted) {
+            box->fieldWritten = changed;
+            continue;
+        }
+        QLineEdit* field = shifted ? m_shifted : m_unshifted;
         connect(field, &QLineEdit::textEdited, this, changed);
         connect(field, &QLineEdit::editingFinished, this, changed);
     }
@@ -198,8 +201,7 @@ std::string EditKeyMapDialog::characterField(bool shifted) const
 void EditKeyMapDialog::setCharacterField(bool shifted, const std::string& text)
 {
     if (PictureFontEdit* box = shifted ? m_pictureShifted : m_pictureUnshifted) {
-        box->setText(text);
-        box->commitText();
+        box->setText(text);  // the field and the box both: no handler runs
         return;
     }
     QLineEdit* field = shifted ? m_shifted : m_unshifted;
@@ -261,6 +263,15 @@ void EditKeyMapDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void EditKeyMapDialog::done(int result)
+{
+    // Closing takes the focus from a glyph box: that is no field left by the learner.
+    for (PictureFontEdit* box : {m_pictureShifted, m_pictureUnshifted})
+        if (box)
+            box->fieldWritten = nullptr;
+    QDialog::done(result);
 }
 
 EditKeyMapOutcome QtEditKeyMap::run(const EditKeyMapValues& initial, const PictureFonts* pictureFont,

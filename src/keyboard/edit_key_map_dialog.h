@@ -21,6 +21,7 @@ public:
     const EditKeyMapValues& transferred() const { return m_values; }
 
     void accept() override;
+    void done(int result) override;
 
 private:
     void buildControls(const PictureFonts* pictureFont, const KeyboardLayoutMap& map);

@@ -18,7 +18,7 @@
 namespace {
 constexpr char FallbackMap[] = "us_eng.kmp";
 constexpr char MapDialogTitle[] = "Open Keyboard Layout Map File";
-constexpr size_t MapPathCapacity = 127;  // the 128-byte slot less its NUL
+constexpr char CannotOpenMap[] = "Can NOT open the Keyboard Layout Map File!";
 constexpr unsigned WidestLabelIn12Pixels = 83;
 
 void keepBuiltInLayout(KeyboardLayoutMap& map)
@@ -27,6 +27,18 @@ void keepBuiltInLayout(KeyboardLayoutMap& map)
     map.charIndexBase = 32;
 }
 }  // namespace
+
+std::string MapDamagedMessage(const std::string& path)
+{
+    return "The Keyboard Layout Map File " + path + " is damaged: it ends before its last key. Please choose "
+           "another file.";
+}
+
+std::string PathTooLongMessage(const std::string& what, size_t capacity)
+{
+    return "The path of this " + what + " is too long to be kept (at most " + std::to_string(capacity) +
+           " characters). Please move it to a shorter path.";
+}
 
 void KeyMaps::abortIfRunning()
 {
@@ -43,17 +55,12 @@ FontSpec KeyMaps::typingFont(int pixelHeight) const
 void KeyMaps::loadMapAtStartup(const std::string& path)
 {
     FileRead file = m_files.read(path);
-    // A file cut short is no map: as one that does not open.
-    if (!file.ok() || !KmpIsComplete(file.bytes)) {
-        FileDialogOptions o;
-        o.title = MapDialogTitle;
-        o.filter = "Keyboard Layout Map Files (*.kmp) | *.kmp | All Files (*.*) | *.* ||";
-        o.defaultExtension = "kmp";
-        o.showReadOnlyBox = false;
-        o.sidebarFolders = {m_shell.programDirectory};  // where the shipped maps are
-        std::optional<std::string> chosen = m_prompts.openFile(o);
-        file = chosen ? m_files.read(*chosen) : FileRead{};
-        if (!file.ok() || !KmpIsComplete(file.bytes)) {  // Cancel, or a choice that does not open either
+    // A file cut short is no map: said so, then asked for as one that does not open.
+    if (!file.ok() || refusedAsDamaged(file, path)) {
+        std::optional<std::string> chosen = askForStartupMap();
+        if (chosen)
+            file = m_files.read(*chosen);
+        if (!chosen || !file.ok() || refusedAsDamaged(file, *chosen)) {  // Cancel, or a choice that does not do either
             keepBuiltInLayout(m_keyMap);
             return;
         }
@@ -64,21 +71,49 @@ void KeyMaps::loadMapAtStartup(const std::string& path)
                           "suggested to choose another file.");
 }
 
-bool KeyMaps::loadMapFile(const std::string& path)
+bool KeyMaps::refusedAsDamaged(const FileRead& file, const std::string& path)
+{
+    if (KmpIsComplete(file.bytes))
+        return false;
+    m_prompts.message(MapDamagedMessage(path), PromptIcon::Exclamation);
+    return true;
+}
+
+// The start-up dialog; a path too long to be kept as the default is refused as Cancel is.
+std::optional<std::string> KeyMaps::askForStartupMap()
+{
+    FileDialogOptions o;
+    o.title = MapDialogTitle;
+    o.filter = "Keyboard Layout Map Files (*.kmp) | *.kmp | All Files (*.*) | *.* ||";
+    o.defaultExtension = "kmp";
+    o.showReadOnlyBox = false;
+    o.sidebarFolders = {m_shell.programDirectory};  // where the shipped maps are
+    std::optional<std::string> chosen = m_prompts.openFile(o);
+    if (chosen && chosen->size() > MapPathCapacity) {
+        m_prompts.message(PathTooLongMessage("map", MapPathCapacity), PromptIcon::Exclamation);
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+MapLoad KeyMaps::loadMapFile(const std::string& path)
 {
     FileRead file = m_files.read(path);
-    if (!file.ok())
+    const bool requestedOpened = file.ok();
+    if (!requestedOpened)
         file = m_files.read(FallbackMap);
+    if (!file.ok())
+        return MapLoad::NotFound;
     // A file shorter than its header or than its keys would leave a mix of the
     // old map and the new one: it is refused, and the old map stays.
-    if (!file.ok() || !KmpIsComplete(file.bytes))
-        return false;
+    if (!KmpIsComplete(file.bytes))
+        return requestedOpened ? MapLoad::Damaged : MapLoad::NotFound;
     ApplyMapFileBytes(m_keyMap, file.bytes);
     if (m_keyMap.mapUsesPictureFont != 0)
         loadCompanionPictureFont(path);  // named after the requested map, whichever was read
     if (m_tags.customTagActive)
         m_tags.drawCustomTags(true, true);
-    return true;
+    return MapLoad::Loaded;
 }
 
 void KeyMaps::loadCompanionPictureFont(const std::string& requestedPath)
@@ -146,11 +181,17 @@ KeyMapCommandOutcome KeyMaps::loadMapCommand()
     std::optional<std::string> chosen = m_prompts.openFile(o);
     if (!chosen)
         return {.saveSettings = isDefault};
-    if (!loadMapFile(*chosen)) {
-        m_prompts.message("Can NOT open the Keyboard Layout Map File!");
+    // A path cut to the slot would name a folder in the label and as the default.
+    if (chosen->size() > MapPathCapacity) {
+        m_prompts.message(PathTooLongMessage("map", MapPathCapacity), PromptIcon::Exclamation);
         return {};
     }
-    m_keyMap.currentMapPath = chosen->substr(0, MapPathCapacity);
+    if (MapLoad load = loadMapFile(*chosen); load != MapLoad::Loaded) {
+        m_prompts.message(load == MapLoad::Damaged ? MapDamagedMessage(*chosen) : std::string(CannotOpenMap),
+                          load == MapLoad::Damaged ? PromptIcon::Exclamation : PromptIcon::None);
+        return {};
+    }
+    m_keyMap.currentMapPath = *chosen;
     drawMapNameLabel(m_window.canvas(), m_keyMap.currentMapPath);
     drawMapNameLabel(m_playField, m_keyMap.currentMapPath);
     m_window.flush();  // the new label shows behind the question

@@ -1,11 +1,13 @@
 // Keyboard layout map files: reading, writing, the map-name label and the map commands.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Canvas;
 class CustomTags;
 class Files;
+struct FileRead;
 class GameActions;
 class Menus;
 class PictureFonts;
@@ -16,6 +18,17 @@ struct KeyboardLayoutMap;
 struct PlayFieldFonts;
 struct SettingsRecord;
 struct ShellState;
+
+// How reading a map file ended. Damaged: the file opened but is shorter than
+// its header or than the keys it announces; the map in use stays.
+enum class MapLoad { Loaded, NotFound, Damaged };
+
+// What a map file that opened but is cut short is called.
+std::string MapDamagedMessage(const std::string& path);
+// What a chosen path too long for the record's slot of `capacity` characters is told.
+std::string PathTooLongMessage(const std::string& what, size_t capacity);
+// The longest map path the record and the label keep: the 128-byte slot less its NUL.
+inline constexpr size_t MapPathCapacity = 127;
 
 // What a map command leaves for the game, in this order: the tags turned on
 // (the learner asked for them with the new map), then the settings saved.
@@ -38,8 +51,9 @@ public:
     }
     // Start-up reading of the default map (a dialog when it does not open).
     void loadMapAtStartup(const std::string& path);
-    // Reads a map, falling back on "us_eng.kmp"; false when neither opens.
-    bool loadMapFile(const std::string& path);
+    // Reads a map, falling back on "us_eng.kmp" when the path does not open;
+    // NotFound when neither opens, Damaged when the path opened but is cut short.
+    MapLoad loadMapFile(const std::string& path);
     // Writes the current map; false (with the file-error message) when it cannot be saved.
     bool saveMapFile(const std::string& path, bool setPictureFontFlag);
     void drawMapNameLabel(Canvas& dc, const std::string& path);
@@ -52,6 +66,9 @@ public:
 private:
     void abortIfRunning();
     void loadCompanionPictureFont(const std::string& requestedPath);
+    std::optional<std::string> askForStartupMap();
+    // Says why a map that opened cannot be used; false for a good one.
+    bool refusedAsDamaged(const FileRead& file, const std::string& path);
     KeyMapCommandOutcome loadMapCommand();
     KeyMapCommandOutcome useAsDefaultCommand();
     // The typing-class font of that height; made from the settings when the

@@ -71,9 +71,20 @@ void PictureFontEdit::focusInEvent(QFocusEvent* event)
     update();
 }
 
-void PictureFontEdit::focusOutEvent(QFocusEvent* event)
+void PictureFontEdit::commitText()
 {
     m_fieldText = m_model.text();
+    if (fieldWritten)
+        fieldWritten();
+}
+
+void PictureFontEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A menu or completer popping up does not leave the field, as with a line edit.
+    if (event->reason() == Qt::PopupFocusReason)
+        m_fieldText = m_model.text();
+    else
+        commitText();
     update();
     QWidget::focusOutEvent(event);
 }

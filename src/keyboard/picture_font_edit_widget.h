@@ -4,6 +4,7 @@
 #include "keyboard/picture_font_edit.h"
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class PictureFonts;
@@ -18,7 +19,10 @@ public:
     std::string text() const { return m_fieldText; }
     // Writes the box's text into the field as losing the focus does; a dialog's
     // OK calls it, because Enter closes the dialog without moving the focus.
-    void commitText() { m_fieldText = m_model.text(); }
+    // Either way the field was changed or left: fieldWritten runs.
+    void commitText();
+    // The dialog's handler of its field "changed or left"; set by the dialog.
+    std::function<void()> fieldWritten;
     const PictureFontEditModel& model() const { return m_model; }
 
     QSize sizeHint() const override;

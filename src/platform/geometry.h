@@ -18,6 +18,7 @@ struct Rect {
     int height() const { return bottom - top; }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     static Rect fromSize(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+    bool intersects(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -26,7 +26,7 @@ Rect dashCell(int i) { return Rect::fromSize(cellX(i), 146, 20, 14); }
 std::string_view oneChar(const uint8_t& c) { return {reinterpret_cast<const char*>(&c), 1}; }
 }  // namespace
 
-void Challenge::startChallenge()
+void Challenge::startChallenge(int32_t bestScore)
 {
     m_sound.challengeFanfare();
     m_timers.stop(TimerId::Typing);
@@ -61,6 +61,8 @@ void Challenge::startChallenge()
 
     drawRow();
     drawLabels();
+    m_renderer.showStatusValue(m_window, StatusBox::D, m_lesson.score);
+    m_renderer.showStatusValue(m_window, StatusBox::C, bestScore);
     m_shell.gameRunning = true;
     m_countdown = 300;
 }

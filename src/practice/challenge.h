@@ -30,7 +30,8 @@ public:
           m_actions(actions)
     {
     }
-    void startChallenge();
+    // The score and the best score stay in their boxes (a popup's repaint took them).
+    void startChallenge(int32_t bestScore);
     // Draws the key's mark; the row's end is left to the caller.
     [[nodiscard]] ChallengeKeyOutcome judgeChallengeKey(uint8_t ch);
     // The row typed: the seconds left become points, counted up on box D.

@@ -117,6 +117,30 @@ std::string checkControlBytes(std::string_view text, const std::string& name)
     return {};
 }
 
+// A tab becomes the blanks up to the next stop of eight columns, as an editor
+// shows it: the learner then types the blanks seen, never an invisible Tab key.
+std::string expandTabs(std::string_view text)
+{
+    constexpr size_t TabStop = 8;
+    std::string out;
+    out.reserve(text.size());
+    size_t column = 0;
+    for (char c : text) {
+        if (c == '\t') {
+            const size_t blanks = TabStop - column % TabStop;
+            out.append(blanks, ' ');
+            column += blanks;
+            continue;
+        }
+        out.push_back(c);
+        column = c == '\n' || c == '\r' ? 0 : column + 1;
+    }
+    // What is used stays within the bytes a text may use.
+    if (out.size() > UsedBytes)
+        out.resize(UsedBytes);
+    return out;
+}
+
 std::string displayName(const std::string& path)
 {
     return EncodeCp1252(QString::fromLocal8Bit(path.data(), qsizetype(path.size())));
@@ -138,6 +162,8 @@ PracticeFileText DecodePracticeText(std::string_view raw, bool cut, const std::s
     if (out.text.empty())
         return {{}, "The text file " + name + " is empty."};
     out.error = checkControlBytes(out.text, name);
+    if (out.ok())
+        out.text = expandTabs(out.text);
     return out;
 }
 

@@ -4,11 +4,7 @@
 #include "analysis/analysis.h"
 #include "typing/lesson_state.h"
 
-namespace {
-using Verdict = TextKeyOutcome::Verdict;
-using Advance = TextKeyOutcome::Advance;
-
-void updateStatistics(const PracticeRun& run, LessonState& lesson)
+void UpdatePracticeStatistics(const PracticeRun& run, LessonState& lesson)
 {
     if (run.countdown == PracticeRun::CountdownStart || lesson.correctCount == 0)
         return;
@@ -16,6 +12,10 @@ void updateStatistics(const PracticeRun& run, LessonState& lesson)
     lesson.lessonWpm = uint32_t(charactersPerMinute / 5);
     lesson.accuracy = int16_t(lesson.correctCount * 100 / (lesson.correctCount + lesson.wrongCount));
 }
+
+namespace {
+using Verdict = TextKeyOutcome::Verdict;
+using Advance = TextKeyOutcome::Advance;
 
 Advance advance(PracticeRun& run)
 {
@@ -45,7 +45,6 @@ TextKeyOutcome JudgeTextKeyRules(PracticeRun& run, LessonState& lesson, ErrorCou
     const std::string& line = run.currentLine();
     const bool inLine = run.column >= 0 && run.column < int(line.size());
     const uint8_t target = inLine ? uint8_t(line[size_t(run.column)]) : 0;
-    log.append(target, typed);
     if (target >= 32)
         ++counters.attempts[target];
     if (!inLine) {
@@ -67,7 +66,9 @@ TextKeyOutcome JudgeTextKeyRules(PracticeRun& run, LessonState& lesson, ErrorCou
         lesson.lastWasWrong = true;
         ++lesson.wrongCount;
     }
-    updateStatistics(run, lesson);
+    const bool ignored = out.verdict == Verdict::Passed || out.verdict == Verdict::IgnoredSpace;
+    log.append(target, typed, ignored ? KeystrokeLog::Kind::Ignored : KeystrokeLog::Kind::Judged);
+    UpdatePracticeStatistics(run, lesson);
     out.advance = advance(run);
     return out;
 }

@@ -39,3 +39,7 @@ struct TextKeyOutcome {
 // moves to the next line or page. Drawing is left to the caller.
 TextKeyOutcome JudgeTextKeyRules(PracticeRun& run, LessonState& lesson, ErrorCounters& counters, KeystrokeLog& log,
                                  uint8_t typed);
+
+// Words per minute and accuracy over the practice's time so far, the seconds
+// its countdown has run (nothing before its first second or first correct key).
+void UpdatePracticeStatistics(const PracticeRun& run, LessonState& lesson);

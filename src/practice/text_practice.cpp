@@ -114,6 +114,9 @@ void TextPractice::startPractice()
     m_analysis.counters.clear();
     m_analysis.log.clear();
     m_lesson.lessonWpm = 0;
+    // The speeds and accuracy shown are this practice's, not the last game's.
+    m_lesson.currentSpeed = m_lesson.topSpeed = 0;
+    m_lesson.accuracy = 0;
     run.line = 0;
     run.column = 0;
     m_lesson.correctAtLastTick = 0;
@@ -177,6 +180,8 @@ CountdownOutcome TextPractice::countdownTick(TimerId timerId)
     m_lesson.correctAtLastTick = m_lesson.correctCount;
     return CountdownOutcome::Ticked;
 }
+
+void TextPractice::finishByTimeOut() { UpdatePracticeStatistics(run, m_lesson); }
 
 void TextPractice::drawPracticeScreen(Canvas& dc)
 {

@@ -40,6 +40,9 @@ public:
     // Once a second for the challenge's countdown and for text practice's. At
     // zero it only says the time is up: the caller ends the challenge or the practice.
     [[nodiscard]] CountdownOutcome countdownTick(TimerId timerId);
+    // At the time-out the figures of the last key would stand for the whole
+    // practice: they are taken again over the practice's full time.
+    void finishByTimeOut();
     void buildBuiltInPassages();   // once at start-up
     void resetPassageCounters();   // when the main window is created
     // The practice page and its status boxes, when the screen is redrawn during a practice.

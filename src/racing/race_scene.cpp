@@ -48,13 +48,12 @@ void RaceScene::selectWordFont(Canvas& dc, const RaceState& s)
     dc.selectFont(s.bigLevels ? m_fonts.typingFont(14) : m_fonts.racing);
 }
 
-void RaceScene::drawWord(Canvas& dc, const RaceState& s, const Obstacle& o, std::string_view text, Colour colour,
-                         BackgroundMode mode)
+void RaceScene::drawWord(Canvas& dc, const RaceState& s, const Obstacle& o, std::string_view text, Colour colour)
 {
     selectWordFont(dc, s);
     dc.setTextColour(colour);
     dc.setBackgroundColour(Colours::Black);
-    dc.setBackgroundMode(m_pictureFonts.pictureFontActive ? BackgroundMode::Opaque : mode);
+    dc.setBackgroundMode(BackgroundMode::Opaque);
     m_pictureFonts.drawTextAt(dc, o.x, o.y + WordOffsets[size_t(o.kind)] + 10, text);
 }
 
@@ -66,11 +65,11 @@ void RaceScene::drawCourse(RaceState& s, bool toWindow)
         const Obstacle& o = c.obstacles[size_t(i)];
         const bool typed = i < c.current;
         m_sprites.obstacle(o.kind).draw(m_playField, o.x, typed ? o.y - LiftPixels : o.y);
-        drawWord(m_playField, s, o, o.word, typed ? Colours::Red : Colours::Yellow, BackgroundMode::Opaque);
+        drawWord(m_playField, s, o, o.word, typed ? Colours::Red : Colours::Yellow);
     }
     if (!c.allTyped() && c.column > 0)
         drawWord(m_playField, s, c.currentObstacle(), std::string_view(c.currentObstacle().word).substr(0, size_t(c.column)),
-                 Colours::Red, BackgroundMode::Opaque);
+                 Colours::Red);
     char level[16];
     std::snprintf(level, sizeof level, "%d", s.level);
     m_playField.selectFont(m_fonts.typingFont(42));
@@ -224,14 +223,16 @@ RivalOutcome RaceScene::rivalStep(RaceState& s)
 void RaceScene::drawTypedPart(const RaceState& s)
 {
     const RaceCourse& c = s.course;
+    // On black, as the course draws it: smoothed red over the red of the key
+    // before would grow bolder, with the yellow beneath showing as orange fringes.
     drawWord(m_window, s, c.currentObstacle(), std::string_view(c.currentObstacle().word).substr(0, size_t(c.column)),
-             Colours::Red, BackgroundMode::Transparent);
+             Colours::Red);
 }
 
 void RaceScene::drawWordAgain(const RaceState& s)
 {
     const Obstacle& o = s.course.currentObstacle();
-    drawWord(m_window, s, o, o.word, Colours::Yellow, BackgroundMode::Opaque);
+    drawWord(m_window, s, o, o.word, Colours::Yellow);
 }
 
 void RaceScene::liftObstacle(RaceState& s, int index)

@@ -56,8 +56,8 @@ private:
     void eraseRunner(RaceState& s);
     void eraseRival(RaceState& s);
     void selectWordFont(Canvas& dc, const RaceState& s);
-    void drawWord(Canvas& dc, const RaceState& s, const Obstacle& o, std::string_view text, Colour colour,
-                  BackgroundMode mode);
+    // On black, opaque: a word drawn again over itself stays as it was drawn once.
+    void drawWord(Canvas& dc, const RaceState& s, const Obstacle& o, std::string_view text, Colour colour);
     int runnerWidth(const Runner& r) const;
     int rivalWidth(const Rival& r) const;
     bool overlapping(const RaceState& s) const;

@@ -40,8 +40,10 @@ void RacingGame::buildCourse()
     const int level = m_lesson.currentLevel;
     m_keySets.buildLevelKeySet(level);
     std::string characters = m_keySets.pool.text();
-    if (!characters.empty() && characters.back() == ' ')
-        characters.pop_back();  // the space every level ends with
+    // Without the pool's last character: the space a level's set ends with, or
+    // the keypad's Enter, which no word could show.
+    if (!characters.empty())
+        characters.pop_back();
     if (characters.empty())
         characters = " ";
     ObstaclePictures pictures;

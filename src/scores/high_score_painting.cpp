@@ -51,20 +51,39 @@ void Shadowed(Canvas& dc, int x, int y, const std::string& text, Colour colour)
 void PaintRow(Canvas& dc, int rank, const HighScoreRow& row)
 {
     const int y = FirstRowY + RowStep * rank;
-    const Colour c = Colours::Yellow;
-    Shadowed(dc, 10, y, Format("%2d", rank + 1), c);
-    Shadowed(dc, 40, y, Format("%-10s", SlotString(row.name).c_str()), c);
-    Shadowed(dc, 190, y, Format("%6ld", long(row.score)), c);
-    Shadowed(dc, 250, y, Format("%2d", int(row.level)), c);
-    Shadowed(dc, 285, y, Format("%3d", int(row.wordsPerMinute)), c);
-    Shadowed(dc, 320, y, Format("%3d", int(row.accuracy)), c);
-    Shadowed(dc, 355, y, SlotString(row.date), c);
-    Shadowed(dc, 455, y, row.keySetSource == 1 ? "P" : "U", c);
+    const unsigned cut = TextFormat::Left | TextFormat::Top | TextFormat::SingleLine | TextFormat::NoPrefix;
+    for (const HighScoreCell& cell : HighScoreRowCells(rank, row)) {
+        dc.setTextColour(Colours::Black);
+        dc.drawText(cell.text, {cell.x + 1, y + 1, cell.end, y + RowStep + 1}, cut);
+        dc.setTextColour(Colours::Yellow);
+        dc.drawText(cell.text, {cell.x, y, cell.end, y + RowStep}, cut);
+    }
 }
 }  // namespace
 
+std::vector<HighScoreCell> HighScoreRowCells(int rank, const HighScoreRow& row)
+{
+    constexpr int RightEdge = 478;
+    // x     text
+    std::vector<HighScoreCell> cells{
+        {10,  0, Format("%2d", rank + 1)},
+        {40,  0, Format("%-10s", SlotString(row.name).c_str())},
+        {190, 0, Format("%6ld", long(row.score))},
+        {250, 0, Format("%2d", int(row.level))},
+        {285, 0, Format("%3d", int(row.wordsPerMinute))},
+        {320, 0, Format("%3d", int(row.accuracy))},
+        {355, 0, SlotString(row.date)},
+        {455, 0, row.keySetSource == 1 ? "P" : "U"},
+    };
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i].end = i + 1 < cells.size() ? cells[i + 1].x : RightEdge;
+    return cells;
+}
+
 void PaintHighScores(Canvas& dc, const HighScoreTable& table, const HighScoreFonts& fonts)
 {
+    // Yellow and white on the dialogs' light grey could hardly be read.
+    dc.fillRect(HighScorePanelArea, HighScorePanel);
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.selectFont(fonts.title);
     const unsigned centred = TextFormat::Center | TextFormat::Top | TextFormat::NoPrefix;

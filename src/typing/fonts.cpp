@@ -6,8 +6,14 @@
 namespace {
 FontSpec fontOf(std::string face, int height) { return FontSpec{std::move(face), height, 400, false}; }
 
+// The face the other system's sans-serif family gave an unnamed font, through
+// its metric twin: the fixed places of the texts were made for its widths.
+constexpr char UnnamedFaceTwin[] = "Liberation Sans";
+
 std::string faceOrFallback(const std::string& face, const char* fallback, const FaceCheck& available)
 {
+    if (face.empty())
+        return available(UnnamedFaceTwin) ? std::string(UnnamedFaceTwin) : face;
     return available(face) ? face : std::string(fallback);
 }
 }  // namespace

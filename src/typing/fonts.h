@@ -26,5 +26,7 @@ using FaceCheck = std::function<bool(const std::string& face)>;
 // Builds every font from the settings' faces. A face that cannot be had falls
 // back: the tag face to "Times New Roman", the racing face to "Courier New",
 // and all six typing fonts to "Times New Roman" when the 10-pixel one fails.
-// An empty face is accepted: the sans-serif family then picks one.
+// An empty face stands for the sans-serif family's own face: Liberation Sans,
+// the twin of the face the fixed text places were made for, when installed;
+// else the platform's pick.
 PlayFieldFonts CreatePlayFieldFonts(const SettingsRecord& settings, const FaceCheck& available = FontFaceAvailable);

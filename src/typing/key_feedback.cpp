@@ -17,7 +17,7 @@ void PlayFieldRenderer::eraseHand(Canvas& dc, uint8_t c)
         return;  // thumb and space bar have no drawing
     const Sprite& hand = sprites.hand[key.finger];
     const FingerOffset off = HandOffsets[key.finger];
-    copyFromPlayField(dc, hand.rectAt(key.x + off.dx, key.y + off.dy));
+    eraseFromPlayField(dc, hand.rectAt(key.x + off.dx, key.y + off.dy));
 }
 
 void PlayFieldRenderer::drawHand(Canvas& dc, uint8_t c)
@@ -43,22 +43,6 @@ void PlayFieldRenderer::eraseTargetHints(Canvas& dc, uint8_t c)
     if (m_view.keyMap.places(c) && m_view.keyMap.lookup(c).isShifted)
         eraseShiftIcon(dc, c);
     drawButtons(dc);  // the hand may have covered them
-}
-
-void PlayFieldRenderer::clearPresentedKey(Canvas& dc)
-{
-    const uint8_t c = uint8_t(m_view.lesson.target);
-    eraseTargetHints(dc, c);
-    for (const Sprite* s : {&sprites.keyHighlight, &sprites.correctMark, &sprites.wrongMark})
-        if (s->drawn())
-            s->erase(dc, m_view.playField);
-    if (m_view.keyMap.places(c)) {
-        const KeyLookupRecord& key = m_view.keyMap.lookup(c);
-        copyFromPlayField(dc, keyCell(key.x, key.y));
-    }
-    copyFromPlayField(dc, BigCharacterBox);
-    copyFromPlayField(dc, Rect::fromSize(ShiftLeftX, ShiftY, ShiftSize, ShiftSize));
-    copyFromPlayField(dc, Rect::fromSize(ShiftRightX, ShiftY, ShiftSize, ShiftSize));
 }
 
 void PlayFieldRenderer::showTarget(Canvas& dc, uint8_t c, Colour colour, bool firstPresentation)

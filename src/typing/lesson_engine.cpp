@@ -53,7 +53,8 @@ void LessonEngine::startLesson()
     m_analysis.log.clear();
 
     state.lessonWpm = 0;
-    m_history.presentedTotal = m_history.correctTotal = 0;
+    m_history.judgedTotal = m_history.presentedTotal = m_history.correctTotal = 0;
+    m_history.finishedLevelsTime = 0;
     m_shell.gameRunning = true;
     m_shell.gamePaused = false;
     m_shell.lessonOver = false;
@@ -102,6 +103,7 @@ void LessonEngine::presentationTick()
         return;
     if (!m_options.adaptiveSpeed && state.correctCount == state.correctAtLastTick) {
         --state.lives;
+        ++m_history.judgedTotal;  // the missed presentation is a mistype in the record
         if (state.lives >= 0)
             m_renderer.eraseLife(m_window.canvas(), state.lives);
     }
@@ -139,6 +141,7 @@ KeyOutcome LessonEngine::judgeKey(uint8_t ch)
     if (m_shell.lessonOver || !m_shell.lessonStarted || m_shell.gamePaused)
         return outcome;
     m_analysis.log.append(uint8_t(state.target), ch);
+    ++m_history.judgedTotal;
     state.lastTyped = ch;
     state.elapsedTime = m_clock.tickCount() - state.startTime;
     outcome.typed = ch;
@@ -236,6 +239,10 @@ void LessonEngine::levelTransition()
     m_timers.stop(TimerId::ChallengeCountdown);
 
     ++state.currentLevel;
+    // The game's speed in the record spans its levels: the time of this one is
+    // put by, and the next counts from nothing even before its first key.
+    m_history.finishedLevelsTime += state.elapsedTime;
+    state.elapsedTime = 0;
     state.correctAtLastTick = -1;
     state.correctCount = state.wrongCount = 0;
     state.wrongSinceCorrect = false;

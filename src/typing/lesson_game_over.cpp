@@ -30,8 +30,6 @@ void LessonEngine::gameOverByWrongKeys()
     m_sound.allNotesOff();
     m_popups.showAnnounce(Popups::AnnounceForm::GameOver);
     if (m_analysis.popUpAfterPractice) {
-        if (m_analysis.log.count() == 0)
-            state.topSpeed = state.lessonWpm = 0;
         m_analysis.computeErrorRates();
         m_actions.showAnalysisReport();
     }

@@ -87,11 +87,23 @@ void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t val
     // left as the last value in this box reached, and no further, because a
     // label may share the box's left part.
     const int left = std::max(box.left, box.right - dc.textExtent(text).width);
-    int& reached = m_valueLeft[{&dc, box.left, box.top}];
-    const int clearFrom = reached > 0 ? std::min(reached, left) : left;
+    ShownValue& shown = m_shown[{&dc, box.left, box.top}];
+    const int clearFrom = shown.left > 0 ? std::min(shown.left, left) : left;
     dc.fillRect({clearFrom, box.top, box.right, box.bottom}, Colours::Black);
-    reached = left;
+    shown = {left, value};
     dc.drawText(text, box, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+}
+
+void PlayFieldRenderer::eraseFromPlayField(Canvas& dc, const Rect& r)
+{
+    copyFromPlayField(dc, r);
+    // The copy takes the box's frame back, and with it the value it held.
+    for (StatusBox box : {StatusBox::A, StatusBox::B, StatusBox::C, StatusBox::D}) {
+        const Rect b = statusRect(box);
+        const auto shown = m_shown.find({&dc, b.left, b.top});
+        if (shown != m_shown.end() && r.intersects(b))
+            showStatusValue(dc, b, shown->second.value);
+    }
 }
 
 void PlayFieldRenderer::eraseLife(Canvas& dc, int k)
@@ -169,8 +181,32 @@ void PlayFieldRenderer::redrawBoard(Canvas& dc, bool keyMapCreation, int32_t bes
     const ShellState& shell = m_view.shell;
     if (!(shell.gameRunning && shell.screenMode == GameMode::TextPractice))
         drawStatusValues(dc, bestScore);
-    sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
-    sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
+    drawShiftIcons(dc);
+}
+
+void PlayFieldRenderer::showIdleField(Canvas& dc, int32_t bestScore)
+{
+    copyFromPlayField(dc, {0, 0, m_view.playField.width(), m_view.playField.height()});
+    redrawBoard(dc, false, bestScore);
+}
+
+// Both SHIFT icons rest unless the key a running lesson presents takes Shift:
+// then the icon opposite its hand is lit, as its presentation drew it.
+void PlayFieldRenderer::drawShiftIcons(Canvas& dc)
+{
+    copyFromPlayField(dc, Rect::fromSize(ShiftLeftX, ShiftY, ShiftSize, ShiftSize));
+    copyFromPlayField(dc, Rect::fromSize(ShiftRightX, ShiftY, ShiftSize, ShiftSize));
+    const ShellState& shell = m_view.shell;
+    const uint8_t c = uint8_t(m_view.lesson.target);
+    if (!shell.gameRunning || shell.gameMode != GameMode::TypingClass || !m_view.keyMap.places(c))
+        return;
+    const KeyLookupRecord& key = m_view.keyMap.lookup(c);
+    if (!key.isShifted)
+        return;
+    if (key.finger >= Finger::RightIndex)
+        sprites.shiftLeft.draw(dc, ShiftLeftX, ShiftY);
+    else
+        sprites.shiftRight.draw(dc, ShiftRightX, ShiftY);
 }
 
 void PlayFieldRenderer::drawLostLives(Canvas& dc)

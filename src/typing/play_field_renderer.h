@@ -80,6 +80,9 @@ public:
     void createFonts();
 
     void copyFromPlayField(Canvas& dc, const Rect& r) const;
+    // The same for a drawing that may lie over status boxes: a box that held a
+    // value shows it again.
+    void eraseFromPlayField(Canvas& dc, const Rect& r);
     // "%7ld", white on opaque black, 18-pixel typing font, right-aligned and vertically centred.
     void showStatusValue(Canvas& dc, StatusBox box, int32_t value);
     void showStatusValue(Canvas& dc, const Rect& box, int32_t value);
@@ -106,9 +109,6 @@ public:
     void showLessonStatus(Canvas& dc);
     // The hand and SHIFT icon of a presented key taken off, the buttons it covered back.
     void eraseTargetHints(Canvas& dc, uint8_t c);
-    // An idle keyboard again: the presented key's highlight, marks, characters,
-    // hand and both SHIFT icons taken off.
-    void clearPresentedKey(Canvas& dc);
 
     // A repaint of the typing screen in two layers, a running practice's page
     // between them: first the lost lives of a running lesson and the buttons;
@@ -116,6 +116,9 @@ public:
     // buttons, the status values and both SHIFT icons.
     void redrawLivesAndButtons(Canvas& dc);
     void redrawBoard(Canvas& dc, bool keyMapCreation, int32_t bestScore);
+    // The typing class at rest: the bare play field, the idle buttons, the
+    // status values, both SHIFT icons resting.
+    void showIdleField(Canvas& dc, int32_t bestScore);
     // What a popup's repaint took from a running lesson: the lost lives, the
     // running button faces and the status values.
     void redrawLessonStatus(int32_t bestScore);
@@ -134,11 +137,16 @@ private:
     void eraseHand(Canvas& dc, uint8_t c);
     void drawHand(Canvas& dc, uint8_t c);
     void eraseShiftIcon(Canvas& dc, uint8_t c);
+    void drawShiftIcons(Canvas& dc);
 
     PlayFieldSources m_view;
     PictureFonts& m_pictureFonts;
     Window& m_window;
     Clock& m_clock;
-    // Where the last value drawn in each status box began, by surface and box corner.
-    std::map<std::tuple<const Canvas*, int, int>, int> m_valueLeft;
+    // The last value drawn in each status box and where it began, by surface and box corner.
+    struct ShownValue {
+        int left = 0;
+        int32_t value = 0;
+    };
+    std::map<std::tuple<const Canvas*, int, int>, ShownValue> m_shown;
 };

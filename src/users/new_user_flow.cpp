@@ -70,6 +70,7 @@ bool NewUserFlow::done(const std::string& name, const TypedPassword& password, c
     }
     if (!m_store.save(list))
         return false;
+    m_store.learnerAdded(user);
     m_currentUser = user;
     return true;
 }

@@ -38,6 +38,7 @@ void SelectUserFlow::createList()
     UserList list = UserList::create(user);
     if (!m_store.save(list))
         return;  // the file error is shown; Cancel still gives the default user
+    m_store.learnerAdded(user);
     m_currentUser = user;
     m_nameBox = NameBox(list.names());
 }

@@ -3,6 +3,8 @@
 #include "users/user_list.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class Files;
 class Prompts;
@@ -29,9 +31,13 @@ public:
     std::optional<UserList> peek();
     // Saves atomically over the bare name; on failure shows the file error and returns false.
     bool save(const UserList& list);
+    // A learner the list just took in (saved), whose history file is to be made.
+    void learnerAdded(const UserRecord& user) { m_newLearnerFiles.push_back(user.fileNameText()); }
+    const std::vector<std::string>& newLearnerFiles() const { return m_newLearnerFiles; }
 
 private:
     RecordFiles& m_recordFiles;
     Files& m_files;
     Prompts& m_prompts;
+    std::vector<std::string> m_newLearnerFiles;
 };

@@ -44,6 +44,13 @@ void Users::selectUser(bool atStartUp)
     SelectUserFlow flow(currentUser, store, m_prompts, m_dialogs);
     flow.open();
     m_dialogs.selectUser(flow, atStartUp);
+    keepNewLearners(store);
+}
+
+void Users::keepNewLearners(const UserListStore& store)
+{
+    const std::vector<std::string>& added = store.newLearnerFiles();
+    m_newLearnerFiles.insert(m_newLearnerFiles.end(), added.begin(), added.end());
 }
 
 void Users::addUser()
@@ -51,6 +58,7 @@ void Users::addUser()
     UserListStore store(m_recordFiles, m_files, m_prompts);
     NewUserFlow flow(currentUser, store, m_prompts);
     m_dialogs.newUser(flow);
+    keepNewLearners(store);
 }
 
 void Users::deleteUser()

@@ -2,10 +2,15 @@
 #pragma once
 #include "users/user_record.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class Files;
 class Prompts;
 class RecordFiles;
 class UserDialogs;
+class UserListStore;
 
 enum class UsersOutcome { Continue, EndProgram };
 
@@ -21,15 +26,21 @@ public:
 
     UserRecord currentUser;  // CurrentUser: empty until the start-up dialog
 
+    // The history files of the learners added to USERS.REC since the last call
+    // (the default user's too, when the list was made), for the game to make.
+    std::vector<std::string> takeNewLearnerFiles() { return std::exchange(m_newLearnerFiles, {}); }
+
 private:
     bool startPasswordLibrary();
     void selectUser(bool atStartUp);
     void addUser();
     void deleteUser();
+    void keepNewLearners(const UserListStore& store);
 
     Prompts& m_prompts;
     UserDialogs& m_dialogs;
     RecordFiles& m_recordFiles;
     Files& m_files;
     bool m_libraryStarted = false;
+    std::vector<std::string> m_newLearnerFiles;
 };

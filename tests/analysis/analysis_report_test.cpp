@@ -29,6 +29,9 @@ const ReportCase ReportCases[] = {
      {"     f           f          8        80", "     f           g          2        20", Sep}, true},
     {"NeverRight", {{'x', 'y', 3}},
      {"     x           x          0         0", "     x           y          3       100", Sep}, true},
+    // One key: the log's last index is 0, too few for a chart.
+    {"OneWrongKey", {{'x', 'y'}},
+     {"     x           x          0         0", "     x           y          1       100", Sep}, false},
     {"EnterTypedForSpace", {{' ', 13}, {' ', ' ', 3}},
      {"   SPACE       SPACE        3        75", "   SPACE       ENTER        1        25", Sep}, true},
     {"ACodeBelow32CountsWithoutALine", {{'a', 'a'}, {'a', 9}},

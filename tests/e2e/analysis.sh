@@ -16,22 +16,12 @@ sleep 1
 data="$XDG_DATA_HOME/pimwick"
 
 press() { xdotool windowfocus --sync "$wid" && xdotool key --delay 150 "$@"; }
-window_named() {  # TITLE [SECONDS [answer]]: waits for a visible window of that title;
-  # with "answer", any other window of ours that shows first (a question) gets Return.
-  local until=$((SECONDS + ${2:-30})) w="" other name
+window_named() {  # TITLE [SECONDS]: waits for a visible window of that title
+  local until=$((SECONDS + ${2:-30})) w=""
   while [ -z "$w" ]; do
     w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     [ -n "$w" ] && break
     [ $SECONDS -lt $until ] || fail "no window \"$1\""
-    if [ "${3:-}" = answer ]; then
-      for other in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        [ "$other" = "$wid" ] && continue
-        # The awaited window may have opened since the search above: never answer it.
-        name=$(xdotool getwindowname "$other" 2>/dev/null || true)
-        [ -n "$name" ] && [ "$name" != "$1" ] || continue
-        xdotool windowfocus --sync "$other" key Return 2>/dev/null || true
-      done
-    fi
     sleep 0.5
   done
   sleep 0.5
@@ -76,7 +66,9 @@ xdotool type --delay 150 -- "$text"
 xdotool type --delay 150 -- "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq"
 echo "typed 22 right and 30 wrong keys"
 
-report=$(window_named "Report and Analysis" 40 answer) || fail "no window "Report and Analysis""
+# GAME OVER closes by itself; nothing asks before the report now that the
+# history file is made with the default user.
+report=$(window_named "Report and Analysis" 40) || fail "no window "Report and Analysis""
 shot report
 keys_to "$report" alt+p
 print=$(window_named "Print" 20) || fail "no window "Print""

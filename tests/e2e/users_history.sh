@@ -57,20 +57,19 @@ shot new-user
 keys "$w" Return
 gone "Become a new user"
 [ "$(u32 "$data/USERS.REC" 8)" = 2 ] || fail "the new user was not added"
+# Her history file is made with her, empty, so that her first game asks nothing.
+[ -f "$data/ann.usr" ] || fail "no history file for the new user"
+[ "$(u32 "$data/ann.usr" 4) $(u32 "$data/ann.usr" 8)" = "1 0" ] || fail "the new history file is not empty"
 echo "added Ann"
 
-# A game of wrong keys to its end (Beginner: 6 lives of 5 wrong keys), then Yes
-# to the new history file.
+# A game of wrong keys to its end (Beginner: 6 lives of 5 wrong keys).
 keys "$wid" ctrl+n
 sleep 1.5
 for _ in $(seq 40); do xdotool key q; sleep 0.08; done
-q=$(await "Pimwick" 30)
-shot history-question
-keys "$q" Return
-until=$((SECONDS + 20))
-until [ -f "$data/ann.usr" ]; do [ $SECONDS -lt $until ] || fail "no history file after Yes"; sleep 0.2; done
-# GAME OVER shows a few seconds and closes by itself; the analysis report follows it.
+# GAME OVER shows a few seconds and closes by itself; the analysis report follows
+# it, with no question about a history file before.
 r=$(await "Report and Analysis" 30)
+shot game-over-report
 keys "$r" Escape
 gone "Report and Analysis"
 sleep 1
@@ -107,6 +106,9 @@ history="$data/ann.usr"
 [ "$(od -A n -t u1 -j 66 -N 1 "$history" | tr -d ' ')" = 1 ] || fail "slot 1 is not written"
 [[ "$(field "$history" 67 11)" =~ ^[0-9]{2}/[0-9]{2}/[0-9]{4}$ ]] || fail "slot 1 date"
 zeros "$history" $((66 + 140)) $((200 * 140 - 140)) || fail "slots 2 to 200 are not empty"
+# Targets, correct and accuracy: the 30 wrong keys that ended the game, none right.
+[ "$(u32 "$history" $((66 + 26))) $(u32 "$history" $((66 + 30))) $(u32 "$history" $((66 + 34)))" = "30 0 0" ] ||
+  fail "slot 1 does not count the game's 30 wrong keys: $(u32 "$history" $((66 + 26))) targets"
 if grep -rqaF -- "$password" "$data"; then fail "the password is in the data folder"; fi
 exchanged=$(python3 -c "p=list('$password'); p[1],p[4]=p[4],p[1]; p[2],p[6]=p[6],p[2]; print(''.join(p))" 2>/dev/null || true)
 if [ -n "$exchanged" ] && grep -rqaF -- "$exchanged" "$data"; then fail "the password's old stored form is in the data folder"; fi

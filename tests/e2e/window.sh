@@ -47,10 +47,21 @@ menu_height=$((height - 450))
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "minimum size: 640 by $height" <<<"$hints" && grep -q "maximum size: 640 by $height" <<<"$hints" \
   || fail "the window can be resized: $hints"
-# Centred on the 1024 x 768 screen; without a window manager there is no frame or caption.
-[ "$left" = $(((1024 - 640) / 2)) ] && [ "$top" = $(((768 - menu_height - 450) / 2)) ] \
-  || fail "window at $left,$top is not centred"
+# Centred on the 1024 x 768 screen with the frame the window manager drew
+# (none without one), from the start and again after a minimise and restore.
+centred_client "$menu_height"
+[ "$left,$top" = "$centre_left,$centre_top" ] \
+  || fail "client area at $left,$top, not at $centre_left,$centre_top where the centred frame puts it"
 echo "client 640x450 under a ${menu_height}-pixel menu bar at $left,$top"
+if [ "$window_manager" != none ]; then
+  xdotool windowminimize --sync "$wid"
+  sleep 0.5
+  xdotool windowactivate --sync "$wid" 2>/dev/null
+  sleep 1
+  place=$(xwininfo -id "$wid" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,)
+  [ "$place" = "$left,$top" ] || fail "minimised and restored, the client area moved from $left,$top to $place"
+  echo "minimised and restored in the same place"
+fi
 
 bar_shot() { import -window root -crop "640x${menu_height}+${left}+${top}" "$tmp/$1.png"; }
 same() { [ "$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true)" = "0" ]; }

@@ -73,15 +73,10 @@ if [ "$window_manager" != none ]; then
   sleep 1
   [ "$(geometry)" = "$moved" ] || fail "minimising moved the window: $(geometry)"
   echo "minimised where it was"
-  # Outer window: the frame's border on each side, the caption above.
-  read -r border _ frame_top _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
-  caption=$((frame_top - border))
-  menu=$((height - 450))
-  outer_left=$(((1024 - (640 + 2 * border)) / 2))
-  outer_top=$(((768 - menu - caption - 450) / 2))
+  centred_client $((height - 450))
   xdotool windowactivate --sync "$wid" 2>/dev/null
-  wait_geometry "$width $height $((outer_left + border)) $((outer_top + frame_top))" "restored after minimising"
-  echo "restored: back at the centre, outer window at $outer_left,$outer_top"
+  wait_geometry "$width $height $centre_left $centre_top" "restored after minimising"
+  echo "restored: back at the centre, client area at $centre_left,$centre_top"
 fi
 
 stop_program

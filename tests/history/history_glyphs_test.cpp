@@ -29,13 +29,22 @@ bool Blank(const Canvas& c, Rect r)
     return true;
 }
 
+// A game whose picture font has a glyph for every key.
+struct GlyphGame {
+    FakePlatform fp;
+    Game game{fp.platform};
+    PictureFonts& fonts = game.pictureFonts();
+    GlyphGame()
+    {
+        fonts.loadGlyphBitmap();
+        fonts.loadPictureFontBytes(MakeGlyphFontFile([](int x, int y) { return (x * 7 + y * 3) % 5 == 0; }));
+    }
+};
+
 TEST(HistoryGlyphs, TopErrorsAndKeysAreGlyphsAtTheirPlaces)
 {
-    FakePlatform fp;
-    Game game(fp.platform);
-    PictureFonts& fonts = game.pictureFonts();
-    fonts.loadGlyphBitmap();
-    fonts.loadPictureFontBytes(MakeGlyphFontFile([](int x, int y) { return (x * 7 + y * 3) % 5 == 0; }));
+    GlyphGame g;
+    PictureFonts& fonts = g.fonts;
     HistoryRecord r;
     r.setDate("12/18/2026");
     r.setTime("10:00 am");
@@ -61,5 +70,22 @@ TEST(HistoryGlyphs, TopErrorsAndKeysAreGlyphsAtTheirPlaces)
     Canvas plain(700, 16);
     DrawHistoryItem(plain, line, FontSpec{"Courier New", 12}, Colours::Black, Colours::White, nullptr);
     EXPECT_FALSE(SameBlock(plain, expected, Rect::fromSize(365, 0, 12, 12)));
+}
+
+// The space's glyph is blank; among the top errors it shows as a dot, while
+// the padding before the errors stays blank.
+TEST(HistoryGlyphs, ASpaceAmongTheTopErrorsIsADot)
+{
+    GlyphGame g;
+    PictureFonts& fonts = g.fonts;
+    HistoryRecord r;
+    r.setTopErrors(" a");
+    Canvas item(700, 16);
+    DrawHistoryItem(item, FormatHistoryLine(r), FontSpec{"Courier New", 12}, Colours::Black, Colours::White, &fonts);
+    const Rect mark = Rect::fromSize(307 + 24, 0, 12, 12);
+    EXPECT_EQ(item.pixel(mark.left + 6, 6), Colours::Black);  // a dot in the middle of a white cell
+    EXPECT_TRUE(Blank(item, Rect::fromSize(mark.left, 0, 12, 4)));
+    EXPECT_TRUE(Blank(item, Rect::fromSize(mark.left, 8, 12, 4)));
+    EXPECT_FALSE(Blank(item, Rect::fromSize(307 + 36, 0, 12, 12)));  // the a
 }
 }  // namespace

@@ -142,7 +142,7 @@ TEST(HistoryGameOver, TheFirstGameAsksAndYesMakesTheFile)
     EXPECT_EQ(r.written, 1);
     EXPECT_EQ(r.dateText(), "12/18/2026");
     EXPECT_EQ(r.timeText(), "12:05 pm");
-    EXPECT_EQ(r.targets, uint32_t(f.game.history().presentedTotal));
+    EXPECT_EQ(r.targets, 12u);  // every wrong key is a target
     EXPECT_EQ(r.correct, 0u);
     EXPECT_EQ(r.practicedKeysText(), " fjmruv");
     EXPECT_FALSE(r.topErrorsText().empty());  // only wrong keys were typed

@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/game.h"
 #include "app/game_mode.h"
+#include "app/settings_file.h"
 #include "dib_fixtures.h"
 #include "doubles/fake_platform.h"
 #include "doubles/user_list_in_place.h"
@@ -161,8 +162,8 @@ TEST_F(CustomBackgroundsTest, RestoreCustomBackgroundBringsBackThePictureTheReco
         EXPECT_EQ(c->pixel(2, 420), Colours::Grey);  // the map label over it
     }
     EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
-    // No default map to read: the message, and the map from before the keypad.
-    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    // No default map to read: the layout the game started with, and nothing said.
+    EXPECT_TRUE(fp.prompts.messages.empty());
     EXPECT_EQ(game.keyMap.keyCount(), 48);
     EXPECT_EQ(game.keyMap.entries[1], builtInQ);
 }
@@ -185,9 +186,9 @@ TEST_F(CustomBackgroundsTest, RestoreCustomBackgroundWithoutACustomPictureShowsT
     for (const Canvas* c : {&game.playField, &fp.window.surface})
         EXPECT_EQ(c->pixel(ProbeX, ProbeY), defaultPicturePixel());
     EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
-    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_TRUE(fp.prompts.messages.empty());
     EXPECT_EQ(game.keyMap.keyCount(), 48);
-    EXPECT_FALSE(game.customBackgrounds().mapBeforeKeypad.has_value());
+    EXPECT_EQ(game.keyMap.currentMapPath, "");
 }
 
 TEST_F(CustomBackgroundsTest, UseAsDefaultBringsThePictureBackAfterARestart)
@@ -218,17 +219,24 @@ TEST_F(CustomBackgroundsTest, RestoreDefaultShowsTheDefaultPictureAndReloadsTheD
     game.onCommand(Cmd::RestoreDefaultBackground);
     EXPECT_EQ(game.background().customBackgroundActive, 0);
     EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
-    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_TRUE(fp.prompts.messages.empty());  // no default map: the start layout, silently
     EXPECT_TRUE(fp.menus.isChecked(Cmd::Level1));
 
-    ScopedWorkDirectory::write("mine.kmp", kmpFile(2, {key('A', 'a', 100, 250), key('B', 'b', 200, 250)}));
+    const Bytes mine = kmpFile(2, {key('A', 'a', 100, 250), key('B', 'b', 200, 250)});
+    ScopedWorkDirectory::write("mine.kmp", mine);
     SetSlotString(game.settings.defaultMapPath, "mine.kmp");
-    fp.prompts.messages.clear();
     game.onCommand(Cmd::RestoreDefaultBackground);
     EXPECT_TRUE(fp.prompts.messages.empty());
     EXPECT_EQ(game.keyMap.currentMapPath, "mine.kmp");
     EXPECT_EQ(game.keyMap.keyCount(), 2);
     EXPECT_EQ(game.keyMap.entries[1].x, 200);
+
+    // A default map cut short: the message, and the start layout rather than a mix.
+    ScopedWorkDirectory::write("mine.kmp", Bytes(mine.begin(), mine.end() - 1));
+    game.onCommand(Cmd::RestoreDefaultBackground);
+    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
+    EXPECT_EQ(game.keyMap.keyCount(), 48);
+    EXPECT_EQ(game.keyMap.currentMapPath, "");
 }
 
 TEST_F(CustomBackgroundsTest, TheKeypadSwapsInItsPictureMapAndKeysAndTurnsTagsOff)
@@ -303,8 +311,8 @@ TEST_F(CustomBackgroundsTest, ALevelAfterTheKeypadRestoresTheBackgroundAndAMapWi
     game.onCommand(Cmd::NumericKeyPad);
     game.onCommand(Cmd::Level1 + 2);
     EXPECT_FALSE(game.customBackgrounds().keypadActive);
-    EXPECT_EQ(fp.prompts.messages, std::vector<std::string>{NoDefaultMap});
-    EXPECT_EQ(game.keyMap.keyCount(), 48);  // the map from before the keypad
+    EXPECT_TRUE(fp.prompts.messages.empty());
+    EXPECT_EQ(game.keyMap.keyCount(), 48);  // the layout the game started with
     EXPECT_EQ(game.keyMap.entries[1], builtInQ);
     EXPECT_EQ(game.options.keySetSource, KeySetSource::Predefined);
     EXPECT_EQ(game.playField.pixel(ProbeX, ProbeY), defaultPicturePixel());
@@ -319,5 +327,57 @@ TEST_F(CustomBackgroundsTest, ALevelAfterTheKeypadRestoresTheBackgroundAndAMapWi
     EXPECT_TRUE(fp.prompts.messages.empty());
     EXPECT_EQ(game.keyMap.keyCount(), 2);
     EXPECT_EQ(game.keyMap.currentMapPath, "mine.kmp");
+}
+// With no default map, leaving the keypad for a level and both restores give
+// back the layout and label the window opened with, and say nothing. A default
+// map that no longer reads is told of, and the start layout comes back too.
+TEST_F(CustomBackgroundsTest, WithoutADefaultMapTheStartLayoutAndLabelComeBackSilently)
+{
+    ScopedWorkDirectory::write("NUM_PAD.BMP", plainPicture());
+    ScopedWorkDirectory::write("Num_pad.kmp", keypadMap());
+    const Bytes mine = kmpFile(2, {key('F', 'f', 100, 250), key('J', 'j', 200, 250)});
+    auto label = [](const Canvas& c) { return c.image().copy(1, 408, 84, 22); };
+    for (bool withDefault : {false, true}) {
+        SCOPED_TRACE(withDefault ? "mine.kmp the default, cut short after the start" : "a fresh folder");
+        std::filesystem::remove("PIMWICK.REC");
+        if (withDefault) {
+            ScopedWorkDirectory::write("mine.kmp", mine);
+            SettingsRecord rec;
+            ApplyDefaultSettings(rec);
+            rec.setFlag(OptionFlag::KeyMapDefault, true);
+            SetSlotString(rec.defaultMapPath, "mine.kmp");
+            ScopedWorkDirectory::write("PIMWICK.REC", SerializeSettings(rec));
+        }
+        FakePlatform p;
+        Game g(p.platform);
+        g.startUp();
+        g.createWindow();
+        g.onPaint({0, 0, 640, 450});
+        const KeyboardLayoutMap atStart = g.keyMap;
+        ASSERT_EQ(atStart.keyCount(), withDefault ? 2 : 48);
+        const QImage startLabel = label(g.playField);
+        if (withDefault)
+            ScopedWorkDirectory::write("mine.kmp", Bytes(mine.begin(), mine.end() - 1));
+        p.prompts.messages.clear();
+        for (int leave : {Cmd::Level1, Cmd::RestoreDefaultBackground, Cmd::RestoreCustomBackground}) {
+            g.onCommand(Cmd::NumericKeyPad);
+            ASSERT_EQ(g.keyMap.currentMapPath, " Num_pad.kmp");
+            g.onCommand(leave);
+            EXPECT_EQ(p.prompts.messages, withDefault ? std::vector<std::string>{NoDefaultMap}
+                                                      : std::vector<std::string>{}) << leave;
+            p.prompts.messages.clear();
+            EXPECT_EQ(g.keyMap.currentMapPath, atStart.currentMapPath) << leave;
+            EXPECT_EQ(g.keyMap.keyCount(), atStart.keyCount()) << leave;
+            for (uint8_t c : {uint8_t('f'), uint8_t('j'), uint8_t('F')}) {
+                EXPECT_EQ(g.keyMap.lookup(c).x, atStart.lookup(c).x) << leave << " " << c;
+                EXPECT_TRUE(g.keyMap.places(c)) << leave << " " << c;
+            }
+            EXPECT_EQ(label(g.playField), startLabel) << leave;
+            EXPECT_EQ(label(p.window.surface), startLabel) << leave;
+            if (leave != Cmd::RestoreCustomBackground) {
+                EXPECT_TRUE(p.menus.isChecked(Cmd::Level1)) << leave;
+            }
+        }
+    }
 }
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 const std::vector<Colour> FourColours{{10, 20, 30}, {200, 0, 0}, {0, 200, 0}, {0, 0, 200},
@@ -129,8 +128,6 @@ TEST(DibFile, ShortOrForeignFilesGiveNoneAndAGoodOneItsBlock)
     Bytes notBm(200, 0);
     notBm[0] = 'M', notBm[1] = 'B';
     EXPECT_TRUE(ReadDibFile(notBm).empty());
-    Files files;
-    EXPECT_TRUE(ReadDibFile(files, "/nonexistent/picture.bmp").empty());
 
     PackedDib dib = MakeRowCodedDib(3, 2);
     Bytes file = MakeBmpFile(dib, uint32_t(DibBits(dib)));
@@ -139,11 +136,7 @@ TEST(DibFile, ShortOrForeignFilesGiveNoneAndAGoodOneItsBlock)
     EXPECT_TRUE(std::equal(dib.bytes.begin(), dib.bytes.end(), read.bytes.begin()));
     EXPECT_TRUE(std::all_of(read.bytes.end() - 14, read.bytes.end(), [](uint8_t b) { return b == 0; }));
     ASSERT_TRUE(DecodeDib(read));  // ...which still decodes
-
-    auto path = std::filesystem::temp_directory_path() / ("pimwick_dib_" + std::to_string(::getpid()) + ".bmp");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    EXPECT_EQ(ReadDibFile(files, path.string()).bytes, read.bytes);
-    std::filesystem::remove(path);
+    EXPECT_EQ(ReadDibFile(Bytes(file)).bytes, read.bytes);  // the same block made in place
 }
 
 TEST(PaintDib, DirectPathTakesRowsCountedFromTheBottom)
@@ -325,7 +318,7 @@ TEST(DibFile, PicturesWrittenByImageMagickInBothHeaderForms)
                           " -draw 'point 5,3' -type Palette " + form + ":" + path.string();
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         Files files;
-        PackedDib dib = ReadDibFile(files, path.string());
+        PackedDib dib = ReadDibFile(files.read(path.string()).bytes);
         ASSERT_FALSE(dib.empty());
         auto header = ReadDibHeader(dib);
         ASSERT_TRUE(header);
@@ -339,7 +332,36 @@ TEST(DibFile, PicturesWrittenByImageMagickInBothHeaderForms)
     std::filesystem::remove_all(dir);
 }
 
-TEST(DibBounds, NothingLargerThanThePlayFieldOrThanItsRunsCanGiveIsDecoded)
+// Any size up to 64 M pixels; the header alone decides, so nothing larger is ever allocated.
+TEST(DibBounds, TheDecodingBoundIs64MegapixelsWhateverTheShape)
+{
+    struct Case {
+        int32_t width, height;
+        int64_t pixels;
+        bool within;
+    };
+    const Case cases[] = {
+        {8192, 8192, int64_t(1) << 26, true},   {8192, -8192, int64_t(1) << 26, true},
+        {8192, 8193, 8192 * 8193ll, false},     {1, 1 << 26, int64_t(1) << 26, true},
+        {1, (1 << 26) + 1, (1ll << 26) + 1, false}, {INT32_MAX, 1, INT32_MAX, false},
+        {1, INT32_MIN, 1ll << 31, false},       {0, 5, 0, false},
+        {-3, 5, 0, false},                      {5, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        DibHeader h;
+        h.headerSize = DibHeader::InfoSize, h.width = c.width, h.height = c.height, h.bitCount = 24;
+        EXPECT_EQ(DibPixelCount(h), c.pixels) << c.width << " x " << c.height;
+        EXPECT_EQ(DibWithinDecodeBound(h), c.within) << c.width << " x " << c.height;
+        EXPECT_EQ(DibBytesNeeded(h) > 0, c.within) << c.width << " x " << c.height;
+    }
+    DibHeader vga;
+    vga.headerSize = DibHeader::InfoSize, vga.width = 640, vga.height = 480, vga.bitCount = 8;
+    EXPECT_EQ(DibBytesNeeded(vga), 40u + 256 * 4 + 640 * 480);
+    vga.bitCount = 24, vga.width = 641;
+    EXPECT_EQ(DibBytesNeeded(vga), 40u + 1924 * 480);  // rows padded to four bytes
+}
+
+TEST(DibBounds, PicturesLargerThanThePlayFieldDecodeButNoMoreThanTheirRunsCanGive)
 {
     auto rle8 = [](int width, int height, const Bytes& stream) {
         DibFixture f;
@@ -373,9 +395,9 @@ TEST(DibBounds, NothingLargerThanThePlayFieldOrThanItsRunsCanGiveIsDecoded)
     };
     const Case cases[] = {
         {"the play field's size", plain(640, 450), true},
-        {"one column wider", plain(641, 1), false},
-        {"one row taller", plain(1, 451), false},
-        {"one row taller, top down", plain(1, -451), false},
+        {"wider than the field", plain(1030, 2), true},
+        {"taller than the field", plain(3, 800), true},
+        {"taller, top down", plain(3, -800), true},
         {"1 KB of runs claiming 8192 x 4096", rle8(8192, 4096, Bytes(1024, 0)), false},
         {"runs that cannot fill 640 x 450", rle8(640, 450, Bytes(2000, 0)), false},
         {"runs that fill 640 x 450", rle8(640, 450, solidRows), true},

@@ -38,7 +38,7 @@ TEST_P(LoadMapFileCases, ReadsAndBuildsTheLookup)
 {
     const LoadCase& c = GetParam();
     ScopedWorkDirectory::write("map.kmp", kmpFile(c.announced, c.keys));
-    ASSERT_TRUE(game.keyMaps().loadMapFile("map.kmp"));
+    ASSERT_EQ(game.keyMaps().loadMapFile("map.kmp"), MapLoad::Loaded);
     EXPECT_EQ(map.mapFileLoaded, 1);
     EXPECT_EQ(map.charIndexBase, 0);
     EXPECT_EQ(map.lastKeyIndex, map.keyCount() - 1);
@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyMapsTest, AMissingFileFallsBackOnUsEngOrChangesNothing)
 {
     KeyboardLayoutMap before = map;
-    EXPECT_FALSE(game.keyMaps().loadMapFile("missing.kmp"));
+    EXPECT_EQ(game.keyMaps().loadMapFile("missing.kmp"), MapLoad::NotFound);
     EXPECT_EQ(map.charIndexBase, before.charIndexBase);
     EXPECT_EQ(map.mapFileLoaded, 0);
     EXPECT_EQ(map.entries, before.entries);
 
     ScopedWorkDirectory::write("US_ENG.KMP", kmpFile(1, {key('R', 'r', 400, 300)}));  // found ignoring case
-    EXPECT_TRUE(game.keyMaps().loadMapFile("missing.kmp"));
+    EXPECT_EQ(game.keyMaps().loadMapFile("missing.kmp"), MapLoad::Loaded);
     EXPECT_EQ(map.keyCount(), 1);
     EXPECT_EQ(map.lookup('r').x, 400);
 
@@ -142,7 +142,7 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
     const Bytes font = MakeGlyphFontFile([](int x, int y) { return InCell(x, y, 74, 73); });
     ScopedWorkDirectory::write("x.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
     ScopedWorkDirectory::write("x.bmp", font);  // "x.Bmp" is found ignoring case
-    ASSERT_TRUE(game.keyMaps().loadMapFile("x.kmp"));
+    ASSERT_EQ(game.keyMaps().loadMapFile("x.kmp"), MapLoad::Loaded);
     EXPECT_EQ(map.mapUsesPictureFont, 1);
     EXPECT_EQ(game.pictureFonts().pictureFontActive, 1);
     EXPECT_TRUE(fp.prompts.fileDialogs.empty());
@@ -151,7 +151,7 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
     // Neither companion: the picture-font dialog offers the name with the B.
     ScopedWorkDirectory::write("y.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 1));
     game.pictureFonts().pictureFontActive = 0;
-    ASSERT_TRUE(game.keyMaps().loadMapFile("y.kmp"));
+    ASSERT_EQ(game.keyMaps().loadMapFile("y.kmp"), MapLoad::Loaded);
     ASSERT_EQ(fp.prompts.fileDialogs.size(), 1u);
     EXPECT_EQ(fp.prompts.fileDialogs[0].initialFileName, "y.Bmp");
     EXPECT_EQ(fp.prompts.fileDialogs[0].filter, PictureFontDialogOptions(game.shell.programDirectory).filter);
@@ -159,7 +159,7 @@ TEST_F(KeyMapsTest, CompanionPictureFontPfnThenBmpThenTheDialog)
 
     // A picture font flag of 0 looks for nothing.
     ScopedWorkDirectory::write("z.kmp", kmpFile(1, {key('A', 'a', 50, 300)}, 0));
-    ASSERT_TRUE(game.keyMaps().loadMapFile("z.kmp"));
+    ASSERT_EQ(game.keyMaps().loadMapFile("z.kmp"), MapLoad::Loaded);
     EXPECT_EQ(fp.prompts.fileDialogs.size(), 1u);
 }
 
@@ -272,11 +272,14 @@ TEST_F(KeyMapsTest, AFileCutShortIsRefusedAndTheMapStays)
     const KeyboardLayoutMap before = map;
     for (const Case& c : cases) {
         ScopedWorkDirectory::write("cut.kmp", c.file);
-        EXPECT_FALSE(game.keyMaps().loadMapFile("cut.kmp")) << c.name;
+        EXPECT_EQ(game.keyMaps().loadMapFile("cut.kmp"), MapLoad::Damaged) << c.name;
         fp.prompts.messages.clear();
         fp.prompts.files.push_back(std::string("cut.kmp"));
         game.onCommand(Cmd::LoadKeyMap);
-        EXPECT_EQ(fp.prompts.messages, (std::vector<std::string>{"Can NOT open the Keyboard Layout Map File!"}))
+        // It opened: it is damaged, not missing.
+        EXPECT_EQ(fp.prompts.messages, (std::vector<std::string>{"The Keyboard Layout Map File cut.kmp is damaged: it "
+                                                                 "ends before its last key. Please choose another "
+                                                                 "file."}))
             << c.name;
         EXPECT_EQ(map.entries, before.entries) << c.name;
         EXPECT_EQ(map.charIndexBase, 32) << c.name;
@@ -286,7 +289,7 @@ TEST_F(KeyMapsTest, AFileCutShortIsRefusedAndTheMapStays)
         EXPECT_NE(game.playField.pixel(1, 408), Colours::Grey) << c.name << ": no label";
     }
     ScopedWorkDirectory::write("cut.kmp", whole);
-    EXPECT_TRUE(game.keyMaps().loadMapFile("cut.kmp"));
+    EXPECT_EQ(game.keyMaps().loadMapFile("cut.kmp"), MapLoad::Loaded);
     EXPECT_EQ(map.lookup('w').x, 95);
 }
 

@@ -47,6 +47,9 @@ TEST(PracticeFile, CharacterSetsAndRefusals)
         {"a character outside Windows-1252", "a\nb\xC4\x85", "", "line 2 holds the character U+0105"},
         {"a NUL byte", std::string("ab\0c", 4), "", "line 1 holds a NUL byte"},
         {"another control byte", "a\r\n\x1B", "", "line 2 holds the control byte 0x1B"},
+        {"tabs become blanks to the next stop of eight", "a\tb\r\n\tc\n12345678\td\t\te",
+         "a       b\r\n        c\n12345678        d" + std::string(15, ' ') + "e", ""},
+        {"blanks for tabs stay within 12000 bytes", std::string(11999, 'q') + "\t", std::string(11999, 'q') + " ", ""},
         {"an empty file", "", "", "is empty"},
         {"only the mark", "\xEF\xBB\xBF", "", "is empty"},
     };

@@ -61,4 +61,27 @@ TEST(RaceCharacters, NoCourseOnAReadyMapAsksForADeadKey)
         }
     }
 }
+// A course's words come from the pool without its last character: a level's
+// space, the keypad's Enter (which no word could show), a user set's last key.
+TEST(RaceCharacters, TheLastCharacterOfThePoolNeverComesIntoAWord)
+{
+    struct Case {
+        const char* what;
+        std::string pool;
+        std::set<char> used;
+    };
+    const Case cases[] = {
+        {"the keypad's keys", "0123456789.*-+/\r",
+         {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '*', '-', '+', '/'}},
+        {"a user set typed without a space", "asdf", {'a', 's', 'd'}},
+    };
+    for (const Case& c : cases) {
+        RaceFixture f(1);
+        f.game.keySets().pool.setText(c.pool);
+        f.game.options.keySetSource = KeySetSource::UserDefined;  // as the keypad and User Define leave it
+        f.enter();
+        // Seventeen words of 4 to 7 characters: every key of the pool shows up.
+        EXPECT_EQ(charactersOf(f.course), c.used) << c.what;
+    }
+}
 }  // namespace

@@ -120,4 +120,21 @@ TEST(RaceWords, AboveLevelTenTheWordsTakeTheTypingFontAtFourteenPixels)
         EXPECT_EQ(differingIn(f.game.playField, expected, box), 0);
     }
 }
+// Each correct key draws the typed part again: on the window it looks as a
+// course drawn afresh with that much typed, never bolder, never fringed.
+TEST(RaceWords, TheTypedPartLooksTheSameHoweverManyKeysDrewIt)
+{
+    RaceFixture f;
+    f.enter();
+    const Obstacle o = f.course.obstacles[0];
+    const FontSpec font = f.game.renderer().fonts.racing;
+    const Rect word{o.x, wordTop(o), o.x + 72, wordTop(o) + 24};
+    for (size_t typed = 1; typed < o.word.size(); ++typed) {
+        f.type(o.word.substr(typed - 1, 1));
+        Canvas fresh = wordIn(font, o);
+        fresh.setTextColour(Colours::Red);
+        fresh.textOut(o.x, wordTop(o), o.word.substr(0, typed));
+        EXPECT_EQ(differingIn(f.game.window(), fresh, word), 0) << typed << " typed";
+    }
+}
 }  // namespace

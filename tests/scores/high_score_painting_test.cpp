@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -46,7 +48,7 @@ int Count(const Canvas& dc, Rect r, Colour c)
 // One text in one colour with its shadow, as the table paints it, on the same background.
 Canvas Reference(int x, int y, const std::string& text, Colour colour, const FontSpec& font)
 {
-    Canvas dc(480, 360, Face);
+    Canvas dc(480, 360, HighScorePanel);
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.selectFont(font);
     dc.setTextColour(Colours::Black);
@@ -115,6 +117,56 @@ TEST(HighScorePainting, ANameOrDateWithoutItsZeroEndsAtItsSlot)
     Canvas name = Reference(40, 85, std::string(20, 'W'), Colours::Yellow, font);
     Canvas date = Reference(355, 85, std::string(12, '8'), Colours::Yellow, font);
     EXPECT_TRUE(SameIn(dc, name, {36, 85, 188, 107}));
-    EXPECT_TRUE(SameIn(dc, date, {452, 85, 454, 107}));
+    EXPECT_TRUE(SameIn(dc, date, {355, 85, 455, 107}));
+    // Cut where the K column starts, which the twelve eights would run into.
+    EXPECT_TRUE(SameIn(dc, Reference(455, 85, "P", Colours::Yellow, font), {455, 85, 480, 107}));
+}
+
+// With a fresh record's typing face, no column of a row runs into the next,
+// even with the widest figures a game can give; each text whole, not cut.
+TEST(HighScorePainting, WithTheDefaultFaceNoColumnRunsIntoTheNext)
+{
+    SettingsRecord rec;
+    ApplyDefaultSettings(rec);
+    ASSERT_EQ(SlotString(rec.typingFontFace), "");
+    const FontSpec font = CreatePlayFieldFonts(rec).typingFont(18);
+    if (!FontFaceAvailable("Liberation Sans"))
+        GTEST_SKIP() << "fonts-liberation2 is not installed (scripts/install-deps.sh installs it)";
+    EXPECT_EQ(font.face, "Liberation Sans");
+    HighScoreTable widest = rec.highScores;
+    widest[0].score = 999999, widest[0].level = 18, widest[0].wordsPerMinute = 188, widest[0].accuracy = 100;
+    SetSlotString(widest[0].date, "12/28/2099");
+    SetSlotString(widest[0].name, "Maximiliane");
+    widest[9].keySetSource = 2;
+    Canvas measure(1, 1);
+    measure.selectFont(font);
+    for (const HighScoreTable& table : {rec.highScores, widest})
+        for (int rank = 0; rank < 10; ++rank)
+            for (const HighScoreCell& cell : HighScoreRowCells(rank, table[size_t(rank)])) {
+                const int width = measure.textExtent(cell.text).width;
+                EXPECT_LE(cell.x + width, cell.end) << "row " << rank + 1 << ": \"" << cell.text << "\"";
+            }
+}
+
+// The rows' yellow, the headings' red and the title's white each stand out from
+// what lies behind them: a WCAG contrast of at least 7 for the rows, 4.5 for the rest.
+TEST(HighScorePainting, TheTextsReadWellAgainstTheirBackground)
+{
+    auto luminance = [](Colour c) {
+        auto channel = [](uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+    };
+    auto contrast = [&](Colour a, Colour b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    Canvas dc = Painted(DefaultTable());
+    for (int i = 0; i < 10; ++i)  // beside the rank, before the name: no ink
+        EXPECT_GE(contrast(Colours::Yellow, dc.pixel(36, 85 + 23 * i + 10)), 7.0) << i;
+    EXPECT_GE(contrast(Colours::Red, dc.pixel(30, 70)), 4.5);
+    EXPECT_GE(contrast(Colours::White, dc.pixel(4, 24)), 4.5);
 }
 }  // namespace

@@ -18,9 +18,12 @@ TEST(PlayFieldFonts, FacesComeFromTheSettingsAndUnavailableOnesFallBack)
     const Case cases[] = {
         {"Good Face", "Good Face", "Good Face", "Good Face", "Good Face", "Good Face"},
         {"Missing", "Missing", "Missing", "Times New Roman", "Times New Roman", "Courier New"},
-        {"", "", "", "", "", ""},  // a fresh record: the family picks a face
+        // A fresh record: the metric twin of the face the text places were made for.
+        {"", "", "", "Liberation Sans", "Liberation Sans", "Liberation Sans"},
     };
-    auto available = [](const std::string& face) { return face.empty() || face == "Good Face"; };
+    auto available = [](const std::string& face) {
+        return face.empty() || face == "Good Face" || face == "Liberation Sans";
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typing);
         SettingsRecord s;
@@ -37,6 +40,13 @@ TEST(PlayFieldFonts, FacesComeFromTheSettingsAndUnavailableOnesFallBack)
         EXPECT_EQ(f.tag.pixelHeight, 12);
         EXPECT_EQ(f.racing.pixelHeight, 18);
     }
+}
+
+TEST(PlayFieldFonts, WithoutTheTwinInstalledAnUnnamedFaceIsLeftToThePlatform)
+{
+    PlayFieldFonts f = CreatePlayFieldFonts(SettingsRecord{}, [](const std::string& face) { return face.empty(); });
+    EXPECT_EQ(f.typingFont(18).face, "");
+    EXPECT_EQ(f.racing.face, "");
 }
 
 TEST(PlayFieldFonts, TypingFontsHaveTheSixHeights)

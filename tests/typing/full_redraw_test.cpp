@@ -70,17 +70,18 @@ TEST(Mascot, BothPosesShowInTheTopFrame)
     EXPECT_EQ(f.at(MascotX + 70, MascotY), Colours::White);
 }
 
-TEST(FullRedraw, ShowsLostLivesBothShiftIconsAndMarksTheNextPresentationFirst)
+TEST(FullRedraw, ShowsLostLivesRestingShiftIconsAndMarksTheNextPresentationFirst)
 {
     Field f;
     f.game.shell.gameRunning = true;
     f.game.lesson().state.lives = 4;
+    f.game.lesson().state.target = 'b';  // no Shift asked: both icons rest, as the PlayField has them
     f.game.fullRedraw();
     EXPECT_EQ(f.at(25, 117), Colours::Black);   // lives 5 and 4 are lost:
     EXPECT_EQ(f.at(224, 183), Colours::Black);  // the strip up to 625 - 100 x 4
     EXPECT_EQ(f.at(225, 150), Colours::White);
-    EXPECT_EQ(f.at(ShiftLeftX, ShiftY), Shift);
-    EXPECT_EQ(f.at(ShiftRightX + 39, ShiftY + 39), Shift);
+    EXPECT_EQ(f.at(ShiftLeftX, ShiftY), f.game.playField.pixel(ShiftLeftX, ShiftY));
+    EXPECT_EQ(f.at(ShiftRightX + 39, ShiftY + 39), f.game.playField.pixel(ShiftRightX + 39, ShiftY + 39));
     EXPECT_EQ(f.at(PlayX, PlayY), PlayRunning);
     EXPECT_TRUE(f.game.shell.firstPresentation);
     for (StatusBox box : {StatusBox::A, StatusBox::B, StatusBox::C, StatusBox::D}) {

@@ -23,7 +23,7 @@ TEST(Lesson, LevelOneEndsAfterTwentyEightCorrectKeys)
     EXPECT_EQ(f.game.shell.gameMode, GameMode::SpeedChallenge);
     EXPECT_TRUE(f.state.bonusChallenge);
     EXPECT_EQ(f.game.history().correctTotal, 28);
-    EXPECT_EQ(f.game.history().presentedTotal, 28);
+    EXPECT_EQ(f.game.history().judgedTotal, 28);
 }
 
 TEST(Lesson, AccuracyExactlyAtTheThresholdGoesToTheNextLevelWithoutAChallenge)
@@ -181,7 +181,7 @@ TEST(Lesson, CountersLogAndHistoryTotalsFollowEveryPresentationAndKey)
     EXPECT_EQ(f.game.analysis().log.pairs()[0].target, first);
     EXPECT_EQ(f.game.analysis().log.pairs()[0].typed, wrong);
     EXPECT_EQ(f.game.analysis().log.pairs()[2].typed, first);
-    EXPECT_EQ(f.game.history().presentedTotal, 2);
+    EXPECT_EQ(f.game.history().judgedTotal, 3);  // every judged key
     EXPECT_EQ(f.game.history().correctTotal, 1);
     EXPECT_EQ(f.state.accuracy, 33);
 }

@@ -1,59 +1,10 @@
 // Drawing on the window canvas, checked by pixels: targets, hands, SHIFT icons and status values.
-#include "lesson_fixture.h"
+#include "drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using namespace PlayFieldGeometry;
-
-constexpr Colour Field{0, 128, 128};      // the play field under everything
-constexpr Colour Highlight{255, 0, 255};  // the key highlight's picture
-constexpr Colour ShiftIcon{255, 0, 0};
-
-QImage solid(int w, int h, Colour c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(QColor(c.red, c.green, c.blue));
-    return img;
-}
-
-// A hand drawing: a black square in the middle of a white mask.
-QImage handMask()
-{
-    QImage img = solid(150, 150, Colours::White);
-    for (int y = 40; y < 110; ++y)
-        for (int x = 40; x < 110; ++x)
-            img.setPixel(x, y, qRgb(0, 0, 0));
-    return img;
-}
-
-struct DrawingFixture : LessonFixture {
-    explicit DrawingFixture(const LessonOptions& o) : LessonFixture(o)
-    {
-        TypingSprites& s = game.renderer().sprites;
-        s.keyHighlight.setPictures(solid(40, 50, Highlight), solid(40, 50, Colours::Black), true);
-        s.shiftLeft.setPictures(solid(40, 40, ShiftIcon), QImage(), true);
-        s.shiftRight.setPictures(solid(40, 40, ShiftIcon), QImage(), true);
-        for (Sprite& hand : s.hand)
-            hand.setPictures(QImage(), handMask(), false);
-        game.playField.fillRect({0, 0, 640, 450}, Field);
-        game.shell.firstPaint = false;  // repaints copy this field as it is
-        window().fillRect({0, 0, 640, 450}, Colours::White);
-    }
-    Canvas& window() { return game.window(); }
-    // A point in the black square of the hand drawn for character c.
-    std::pair<int, int> handCentre(uint8_t c) const
-    {
-        const KeyLookupRecord& k = game.keyMap.lookup(c);
-        return {k.x + HandOffsets[k.finger].dx + 75, k.y + HandOffsets[k.finger].dy + 50};
-    }
-    Colour at(std::pair<int, int> p) { return window().pixel(p.first, p.second); }
-    void setSet(const char* keys)
-    {
-        game.keySets().pool.setText(keys);
-        game.keySets().refillForLesson();
-    }
-};
 
 bool inside(const Rect& r, int x, int y) { return r.contains(x, y); }
 
@@ -359,22 +310,6 @@ namespace {
 constexpr Colour Burst{0, 0, 200};  // the wrong mark's picture
 constexpr Rect Logo{0, 0, 270, 68};  // the title left of the mascot, above the Score box
 
-int countOf(Canvas& dc, Colour c)
-{
-    int n = 0;
-    for (int y = 0; y < dc.height(); ++y)
-        for (int x = 0; x < dc.width(); ++x)
-            n += dc.pixel(x, y) == c;
-    return n;
-}
-bool allOf(Canvas& dc, const Rect& r, Colour c)
-{
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (dc.pixel(x, y) != c)
-                return false;
-    return true;
-}
 }  // namespace
 
 TEST(OffTheMap, TypedKeysWithNoPlaceAreJudgedWrongAndMarkNothing)
@@ -413,23 +348,6 @@ TEST(OffTheMap, ATargetWithoutAKeyShowsInTheBigBoxOnlyAndIsJudgedAsUsual)
         EXPECT_EQ(f.state.correctCount, 1);
         EXPECT_EQ(f.state.wrongCount, 0);
     }
-}
-
-TEST(Stop, LeavesACleanIdleKeyboard)
-{
-    DrawingFixture f({.userKeys = "A"});  // shifted, left hand: SHIFT at the right
-    f.start();
-    ASSERT_GT(countOf(f.window(), Highlight), 0);
-    ASSERT_GT(countOf(f.window(), ShiftIcon), 0);
-    const auto hand = f.handCentre('A');
-    ASSERT_EQ(f.at(hand), Colours::Black);
-    f.game.abortGame();
-    EXPECT_EQ(countOf(f.window(), Highlight), 0);
-    EXPECT_EQ(countOf(f.window(), ShiftIcon), 0) << "a SHIFT icon lit";
-    EXPECT_EQ(f.at(hand), Field);
-    EXPECT_TRUE(allOf(f.window(), BigCharacterBox, Field));
-    const KeyLookupRecord& a = f.game.keyMap.lookup('A');
-    EXPECT_TRUE(allOf(f.window(), keyCell(a.x, a.y), Field));
 }
 
 TEST(NewGame, StartsWithAnEmptyAccuracyOfItsOwn)

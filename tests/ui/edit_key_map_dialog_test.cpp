@@ -176,4 +176,41 @@ TEST_F(EditKeyMapDialogTest, WithAPictureFontTheCharacterFieldsAreGlyphBoxesAndO
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.transferred().shifted, "Q");
 }
+// The glyph boxes follow the rule of the plain fields: a field changed or left
+// with text turns Use ENTER off, so OK never stores Enter over a typed glyph.
+TEST_F(EditKeyMapDialogTest, AGlyphTypedOverUseEnterTurnsItOffWhenLeftOrAtOk)
+{
+    game.pictureFonts().pictureFontActive = 1;
+    for (bool leaveFirst : {true, false}) {
+        SCOPED_TRACE(leaveFirst ? "the box left" : "OK at once");
+        EditKeyMapDialog d(nullptr, values(), &game.pictureFonts(), game.keyMap);
+        auto* enter = control<QCheckBox>(d, "1069");
+        auto* shifted = d.findChild<PictureFontEdit*>("1064");
+        ASSERT_NE(shifted, nullptr);
+        QTest::mouseClick(enter, Qt::LeftButton);
+        ASSERT_TRUE(enter->isChecked());
+        EXPECT_EQ(shifted->text(), "");
+        QTest::keyClicks(shifted, "Q");
+        if (leaveFirst) {
+            QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(shifted, &left);
+            EXPECT_FALSE(enter->isChecked());
+        }
+        d.accept();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.transferred().useEnter);
+        EXPECT_EQ(d.transferred().shifted, "Q");
+        KeyMapEntry key;
+        WriteEditedKey(key, d.transferred());
+        EXPECT_EQ(key.shiftedChar, 'Q');
+        EXPECT_NE(key.unshiftedChar, 13);
+    }
+    // Leaving an empty box keeps Use ENTER on.
+    EditKeyMapDialog d(nullptr, values(), &game.pictureFonts(), game.keyMap);
+    auto* enter = control<QCheckBox>(d, "1069");
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(d.findChild<PictureFontEdit*>("1063"), &left);
+    EXPECT_TRUE(enter->isChecked());
+}
 }  // namespace

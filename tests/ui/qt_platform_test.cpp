@@ -1,6 +1,7 @@
 // The Qt platform pieces: menus built from the tables, file-dialog filters and
 // options, timers by id (also inside a nested modal loop), the clock, the help viewer.
 #include "app/command_ids.h"
+#include "desktop/designed_wait.h"
 #include "desktop/file_filter.h"
 #include "desktop/help_viewer.h"
 #include "desktop/qt_clock.h"
@@ -228,6 +229,42 @@ TEST(QtClockTest, SleepBlocksForItsTimeAndTheTickCountFollows)
     EXPECT_EQ(now.year, QDate::currentDate().year());
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);
+}
+
+// A designed wait runs the event loop, so a compositor's frame callbacks and
+// buffer releases are answered and posted work is done, but the game's timers
+// and any call into the game wait for its end, in the order they came.
+TEST(DesignedWaitTest, ServesTheLoopButHoldsTimersAndGameCallsUntilItEnds)
+{
+    DesignedWait wait;
+    QtClock clock(&wait);
+    QtTimers timers;
+    std::vector<std::string> log;
+    timers.setHandler([&](TimerId) { log.push_back("tick"); });
+    timers.start(TimerId::Typing, 5);
+    QTimer::singleShot(0, [&] {  // posted before the wait, handled within it
+        log.push_back("posted");
+        EXPECT_TRUE(wait.running());
+        wait.callOrHold([&] { log.push_back("held 1"); });
+        wait.callOrHold([&] { log.push_back("held 2"); });
+    });
+    QElapsedTimer wall;
+    wall.start();
+    clock.sleep(60);
+    EXPECT_GE(wall.elapsed(), 60);
+    EXPECT_FALSE(wait.running());
+    EXPECT_EQ(log, (std::vector<std::string>{"posted"}));
+    QEventLoop after;
+    QTimer::singleShot(40, &after, &QEventLoop::quit);
+    after.exec();
+    // The held calls in their order; the overdue tick comes too, before or after them.
+    std::vector<std::string> held;
+    std::copy_if(log.begin() + 1, log.end(), std::back_inserter(held), [](const std::string& e) { return e != "tick"; });
+    EXPECT_EQ(held, (std::vector<std::string>{"held 1", "held 2"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "tick"), log.end());
+    bool direct = false;
+    wait.callOrHold([&] { direct = true; });  // no wait: at once
+    EXPECT_TRUE(direct);
 }
 
 TEST(HelpViewerTest, ShowsTheHelpDocumentOrSaysItIsMissing)

@@ -1,6 +1,7 @@
 // The user dialogs and Class History as widgets: ids, limits, button states,
 // the focus and Tab order, completion with its tail selected, and what each
 // button and key hands to the session.
+#include "desktop/dialog_colours.h"
 #include "history/class_history_dialog.h"
 #include "users/delete_user_dialog.h"
 #include "users/new_user_dialog.h"
@@ -170,6 +171,36 @@ TEST(NewUserWidget, LimitsChecksAndDone)
     EXPECT_EQ(session.calls.front(), "name Ann");
     EXPECT_EQ(session.calls[1], "file a");
     EXPECT_EQ(session.calls.back(), "done Ann/pw/an123456");
+}
+
+// The darkest pixel of a button as drawn: its text.
+QColor textColourOf(QPushButton& button)
+{
+    const QImage face = button.grab().toImage();
+    QColor darkest(Qt::white);
+    for (int y = 4; y < face.height() - 4; ++y)
+        for (int x = 4; x < face.width() - 4; ++x)
+            if (QColor c = face.pixelColor(x, y); c.lightness() < darkest.lightness())
+                darkest = c;
+    return darkest;
+}
+
+// The dialog palette greys a dead button's text: Done before a name is given
+// looks other than Cancel beside it.
+TEST(DialogColours, ADisabledButtonsTextDiffersFromAnEnabledOnes)
+{
+    SetDialogColours();
+    ScriptedNewUser session;
+    NewUserDialog dialog(nullptr, session);
+    showActive(dialog);
+    auto* done = control<QPushButton>(dialog, "1");
+    auto* cancel = control<QPushButton>(dialog, "2");
+    ASSERT_FALSE(done->isEnabled());
+    ASSERT_TRUE(cancel->isEnabled());
+    const QColor live = textColourOf(*cancel), dead = textColourOf(*done);
+    EXPECT_LT(live.lightness(), 60) << "enabled text is black";
+    EXPECT_GT(dead.lightness(), live.lightness() + 50) << "disabled text is greyed";
+    EXPECT_EQ(done->palette().color(QPalette::Disabled, QPalette::Button), QColor(192, 192, 192));
 }
 
 struct ScriptedDelete : DeleteUserSession {

@@ -130,7 +130,7 @@ TEST_F(UsersGame, AddingAUserWritesTheNextSlotAndMakesItCurrent)
     EXPECT_EQ(current().nameText(), "Alice");
     EXPECT_EQ(dialogs.doneStates.back(), Done::Enable);
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(std::filesystem::exists("alice.usr"));  // made at the first recorded game
+    EXPECT_EQ(FileBytes("alice.usr").size(), 28066u);  // an empty history, made with the learner
 }
 
 TEST_F(UsersGame, AddNewUserInSelectUserClosesItWithTheNewUserCurrent)

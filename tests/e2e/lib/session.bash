@@ -32,6 +32,7 @@ cleanup() {
 fail() {
   echo "FAIL: $*"
   import -window root "$tmp/failure.png" 2>/dev/null || true
+  PIMWICK_E2E_KEEP=1  # what the screen showed stays for a look
   echo "--- program output:"; cat "$tmp/log" 2>/dev/null || true
   exit 1
 }
@@ -136,6 +137,20 @@ own_windows() {
   for hex in $(xwininfo -tree -id "$wid" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do echo $((hex)); done
 }
 popups_open() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vxF -f <(own_windows) | wc -l || true; }
+
+# Where the centred main window's client area belongs: sets $centre_left and
+# $centre_top. The outer window is centred across; down the screen the caption,
+# the menu bar of MENU_HEIGHT and the field are, the frame's borders left out.
+# Without a window manager there is no frame.
+centred_client() {  # MENU_HEIGHT
+  local border=0 frame_top=0 caption
+  if [ "$window_manager" != none ]; then
+    read -r border _ frame_top _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+  fi
+  caption=$((frame_top - border))
+  centre_left=$(( (1024 - (640 + 2 * border)) / 2 + border ))
+  centre_top=$(( (768 - $1 - caption - 450) / 2 + frame_top ))
+}
 
 # A two-byte field of the settings record at OFFSET.
 settings() { od -A n -t d2 -j "$1" -N 2 "$XDG_DATA_HOME/pimwick/PIMWICK.REC" | tr -d ' '; }
