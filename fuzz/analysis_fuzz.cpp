@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)listed;
     PracticeStats stats{int32_t(size), uint32_t(at), int16_t(size), int16_t(at)};
     const AnalysisReportView r = BuildAnalysisReport(analysis, stats, "fuzz", map);
-    if (r.total != analysis.log.count() || r.chartEnabled != (BarCount(analysis.chart) > 0))
+    // One key makes no chart: its pair has nothing to compare against.
+    const bool chartable = analysis.log.count() >= 2 && BarCount(analysis.chart) > 0;
+    if (r.total != analysis.log.count() || r.chartEnabled != chartable)
         std::abort();
     ReportPrintLines(r);
     return 0;

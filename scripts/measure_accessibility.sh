@@ -65,9 +65,6 @@ tree "$title" >"$out/idle.txt"
 /usr/bin/python3 "$here/atspi_tree.py" listen 25 >"$out/first_five_keys.txt" 2>&1 &
 listener=$!
 sleep 1
-xdotool key ctrl+n
-sleep 3
-tree "$title" >"$out/lesson.txt"
 field_key() {  # what the play field asks for, from its accessible description
   /usr/bin/python3 - <<'PY'
 import pyatspi
@@ -81,6 +78,11 @@ for app in pyatspi.Registry.getDesktop(0):
         walk(app)
 PY
 }
+xdotool key ctrl+n
+# READY, SET, GO first: the lesson is dumped once the field asks for its first key.
+for _ in $(seq 20); do [ -n "$(field_key || true)" ] && break; sleep 0.5; done
+tree "$title" >"$out/lesson.txt"
+: >"$out/typed.txt"
 for i in 1 2 3 4 5; do
   said=$(field_key || true)
   key=$(sed -n 's/.*Type \(.*\) with .*/\1/p' <<<"$said")

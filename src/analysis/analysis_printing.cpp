@@ -35,7 +35,8 @@ std::string StartFailure(const PrintSetup& setup)
     return FileErrorMessage(kind, path);
 }
 
-// The print dialog and the document's start; none when cancelled or failed (the message shown).
+}  // namespace
+
 std::optional<PrintSetup> StartDocument(PrintPorts ports, const std::string& name, const std::function<void()>& beforeStart)
 {
     std::optional<PrintSetup> setup = ports.printer.chooseFor(name, PrintDialogOptions{});
@@ -64,7 +65,6 @@ Canvas* StartPage(PrintPorts ports)
     }
     return page;
 }
-}  // namespace
 
 void PrintAnalysisChart(const ErrorChart& shown, PictureFonts* glyphs, PrintPorts ports)
 {
@@ -152,11 +152,15 @@ void SaveChartPicture(const ErrorChart& chart, const Canvas& pixels, Prompts& pr
     if (!path)
         return;
     const bool svg = path->size() >= 4 && strcasecmp(path->c_str() + path->size() - 4, ".svg") == 0;
-    const Bytes bytes = svg ? ChartSvg(chart, {pixels.width(), pixels.height()}) : ChartPng(pixels);
-    const FileError error = files.save(*path, bytes);
+    SavePicture(*path, svg ? ChartSvg(chart, {pixels.width(), pixels.height()}) : ChartPng(pixels), prompts, files);
+}
+
+void SavePicture(const std::string& path, const Bytes& bytes, Prompts& prompts, Files& files)
+{
+    const FileError error = files.save(path, bytes);
     if (error != FileError::None) {
-        const size_t slash = path->rfind('/');
-        prompts.message(FileErrorMessage(error, slash == std::string::npos ? *path : path->substr(slash + 1)),
+        const size_t slash = path.rfind('/');
+        prompts.message(FileErrorMessage(error, slash == std::string::npos ? path : path.substr(slash + 1)),
                         PromptIcon::Exclamation);
     }
 }

@@ -138,6 +138,10 @@ std::vector<std::string> ReportPrintLines(const AnalysisReportView& r)
         lines.push_back("");
         lines.insert(lines.end(), r.fingerLines.begin(), r.fingerLines.end());
     }
+    if (!r.practiceLines.empty()) {
+        lines.push_back("");
+        lines.insert(lines.end(), r.practiceLines.begin(), r.practiceLines.end());
+    }
     return lines;
 }
 

@@ -41,6 +41,7 @@ struct AnalysisReportView {
     bool chartEnabled = false;
     std::vector<std::string> detailLines;
     std::vector<std::string> fingerLines;
+    std::vector<std::string> practiceLines;  // after Pim's practice: its keys' rates before and after
 };
 
 // The report of the last practice. Raises the highest WPM to the practice's

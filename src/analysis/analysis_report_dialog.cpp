@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,6 +65,19 @@ void CentreOver(QWidget& window, QWidget* owner)
     const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : window.screen()->availableGeometry();
     window.move(area.center() - window.rect().center());
 }
+// Lines in the list font, one under another; hidden when there are none.
+QLabel* LinesLabel(QWidget* parent, const QString& name, const std::vector<std::string>& lines, const FontSpec& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(ToQFont(font));
+    QStringList decoded;
+    for (const std::string& l : lines)
+        decoded << DecodeCp1252(l);
+    label->setText(decoded.join(QLatin1Char('\n')));
+    label->setVisible(!decoded.isEmpty());
+    return label;
+}
 }  // namespace
 
 AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReportView& report, const ReportLook& look,
@@ -100,15 +114,10 @@ AnalysisReportWindow::AnalysisReportWindow(QWidget* parent, const AnalysisReport
         list->addItem(DecodeCp1252(line));
     list->setMinimumSize(QFontMetrics(list->font()).horizontalAdvance(QString(54, QLatin1Char('0'))), 180);
     layout->addWidget(list);
-    auto* fingers = new QLabel(this);
-    fingers->setObjectName(QStringLiteral("fingerSummary"));
-    fingers->setFont(ToQFont(look.listFont));
-    QStringList fingerLines;
-    for (const std::string& l : report.fingerLines)
-        fingerLines << DecodeCp1252(l);
-    fingers->setText(fingerLines.join(QLatin1Char('\n')));
-    fingers->setVisible(!fingerLines.isEmpty());
-    layout->addWidget(fingers);
+    layout->addWidget(LinesLabel(this, QStringLiteral("fingerSummary"), report.fingerLines, look.listFont));
+    QLabel* practice = LinesLabel(this, QStringLiteral("practiceBeforeAfter"), report.practiceLines, look.listFont);
+    practice->setAccessibleName(QCoreApplication::translate("PimsPractice", "Pim's practice: the keys before and after"));
+    layout->addWidget(practice);
     m_check = new QCheckBox(QStringLiteral("Pop up after every practice."), this);
     m_check->setObjectName(Id(1046));
     m_check->setChecked(report.popUpAfterPractice);

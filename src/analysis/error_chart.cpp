@@ -42,6 +42,14 @@ void DrawChartLabel(Canvas& dc, int x, int y, std::string_view text, double sx, 
     pictureFonts->drawPictureText(dc, text, Rect{x, y, x + width, y + height}, TextFormat::Center);
 }
 
+void Outline(Canvas& dc, int left, int top, int right, int bottom)
+{
+    dc.line(left, top, left, bottom);
+    dc.line(left, bottom, right, bottom);
+    dc.line(right, bottom, right, top);
+    dc.line(right, top, left, top);
+}
+
 namespace {
 struct Layout {
     int sigma;  // +1 on the screen, -1 on a page whose y grows upward
@@ -67,14 +75,6 @@ Layout Measure(const ErrorChart& chart, Canvas& dc, Rect r, int sigma)
     l.anchorX = w.left + 3;
     l.anchorY = l.plot.bottom - (sigma * (std::abs(l.plot.bottom - l.plot.top) - t.height - y.width)) / 2;
     return l;
-}
-
-void Outline(Canvas& dc, int left, int top, int right, int bottom)
-{
-    dc.line(left, top, left, bottom);
-    dc.line(left, bottom, right, bottom);
-    dc.line(right, bottom, right, top);
-    dc.line(right, top, left, top);
 }
 
 void DrawScale(const ErrorChart& chart, Canvas& dc, const Layout& l, int base, double unit)

@@ -45,6 +45,9 @@ void DrawErrorChart(const ErrorChart& chart, Canvas& dc, Rect rect, ChartSurface
 // A label with the selected font, or as picture-font glyphs of 14 units scaled by sx and sy.
 void DrawChartLabel(Canvas& dc, int x, int y, std::string_view text, double sx, double sy, PictureFonts* pictureFonts);
 
+// The frame of a plot or a bar, with the selected pen: down, across, up, back.
+void Outline(Canvas& dc, int left, int top, int right, int bottom);
+
 // Each bar in words, for screen readers: "f: 25 percent wrong".
 std::vector<std::string> ErrorChartBarTexts(const ErrorChart& chart);
 

@@ -61,6 +61,8 @@ constexpr int AddUser = 32811;
 constexpr int DeleteUser = 32812;
 constexpr int ViewClassHistory = 32815;
 constexpr int ViewAnalysisReport = 32827;
+constexpr int PimsPractice = 32870;
+constexpr int ShowFamilyPage = 32871;
 // Help
 constexpr int About = 57664;
 constexpr int Help = 32826;

@@ -2,6 +2,7 @@
 #pragma once
 #include "app/game_actions.h"
 #include "app/game_mode.h"
+#include "app/pims_practice.h"
 #include "app/platform.h"
 #include "app/random.h"
 #include "app/settings_record.h"
@@ -12,6 +13,9 @@
 #include "typing/lesson_state.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class KeySets;
 class LessonEngine;
@@ -35,6 +39,8 @@ class KeyMapEditor;
 class DisplayOptions;
 class RecordFiles;
 struct KeyOutcome;
+struct LearnerOptions;
+struct FamilyPage;
 struct FieldFacts;
 enum class EditorButton;
 enum class ChallengeKeyOutcome : uint8_t;
@@ -106,6 +112,11 @@ public:
     // Empty history files for the learners the users subsystem just added.
     void makeNewLearnersHistoryFiles();
     void viewClassHistory();
+    // "Pim's practice": a game of the current learner's weakest keys.
+    void startPimsPractice();
+    // The family page: every learner's progress, printable and savable.
+    void showFamilyPage();
+    FamilyPage familyPage();  // the page's figures, from USERS.REC and each learner's history
     void recordGameInHistory() override;
     static bool hasRoute(int commandId);  // whether a command reaches a handler
 
@@ -210,6 +221,28 @@ private:
     // "Use as Default" of backgrounds and picture fonts: the flag and its check mark flip, then a save.
     void toggleDefaultFlag(uint16_t flag, int menuItem);
 
+    // Each learner's own options (game_learner_options.cpp): taken when the
+    // current learner changes, saved with every save of the settings.
+    struct LearnerBefore {
+        std::string fileName;             // the current learner's history file
+        std::vector<std::string> listed;  // the names in the user list
+    };
+    LearnerBefore learnerBefore();
+    bool takeLearnerOptions(const LearnerBefore& before, bool atStartUp);  // true: applied and shown
+    LearnerOptions readLearnerOptions(const std::string& file, bool newLearner);
+    void applyLearnerOptions(const LearnerOptions& learner);
+    void applyLearnerKeySet();  // the source and set taken, checked in the Key Set menu
+    void keepOlderFolderOptions();
+    // The PlayField's picture, with who is practising where it has room.
+    void composePlayField();
+    void defineUserKeySet();
+    bool saveLearnerOptions(const SettingsRecord& record);
+    SettingsRecord liveSettings();  // the record with the live values stored into it
+    // Pim's practice (game_pims_practice.cpp): the learner's own key set back
+    // at the next New, and the report's lines of the keys before and after.
+    void endPimsPractice();
+    std::vector<std::string> practiceBeforeAfter();
+
     Platform& m_platform;
     std::unique_ptr<RecordFiles> m_recordFiles;  // first: the users and history hold it
     std::unique_ptr<Sound> m_sound;              // before the popups, which play through it
@@ -232,6 +265,11 @@ private:
     std::unique_ptr<KeyMaps> m_keyMaps;        // after the tags, which it draws again
     std::unique_ptr<Background> m_background;  // after the maps, the tags and the editor it paints with
     std::unique_ptr<DisplayOptions> m_displayOptions;
+    std::string m_learnerKeySet;      // the current learner's user-defined key set
+    bool m_settingsWereRead = false;  // PIMWICK.REC was there and whole at start-up
+    std::optional<PimsPractice> m_pimsPractice;  // the last one, until the next New
+    bool m_startingPractice = false;
+    std::string m_analysisOf;  // the history file of the learner whose practice the analysis holds
     int32_t m_spokenPresentation = -1;  // the presentation the speech option last said
     FieldText m_fieldText;              // what the field last told in words
 };

@@ -46,7 +46,8 @@ void Game::showAnalysisReport()
 {
     LessonState& lesson = this->lesson().state;
     PracticeStats stats{int32_t(lesson.lessonWpm), lesson.topSpeed, lesson.accuracy, lesson.wrongCount};
-    const AnalysisReportView report = BuildAnalysisReport(analysis(), stats, users().currentUser.nameText(), keyMap);
+    AnalysisReportView report = BuildAnalysisReport(analysis(), stats, users().currentUser.nameText(), keyMap);
+    report.practiceLines = practiceBeforeAfter();
     lesson.topSpeed = stats.highestWpm;
     const ReportLook look{renderer().fonts.list, ActiveGlyphs(*this)};
     const AnalysisReportAnswer answer = m_platform.dialogSet.get<AnalysisReportDialog>().show(

@@ -48,7 +48,7 @@ PackedDib readPicture(const Background& background, Prompts& prompts, const std:
 
 void Game::showComposedField()
 {
-    background().paintBackground();
+    composePlayField();
     repaint();
     fullRedraw();
 }
@@ -168,7 +168,7 @@ void Game::numericKeyPad()
 
     // The PlayField without the tags just turned off, the keypad over its keyboard area.
     Background& bg = background();
-    bg.paintBackground();
+    composePlayField();
     if (!picture.empty()) {
         bg.customBackgroundDib = std::move(picture);
         bg.paintCustomKeyboard(playField);

@@ -104,7 +104,7 @@ Rect paintedArea(Rect update)
 void Game::onPaint(Rect update)
 {
     if (shell.firstPaint) {
-        background().paintBackground();
+        composePlayField();
         shell.firstPaint = false;
     }
     // The race and a running practice draw on the window only: a paint shows them again.

@@ -16,8 +16,13 @@ void Game::userCommand(int id)
 {
     if (shell.gameRunning)
         abortGame();
+    const LearnerBefore before = learnerBefore();
+    const std::string name = users().currentUser.nameText();
     users().onCommand(id);
     makeNewLearnersHistoryFiles();
+    // The name on the field changes with the learner, with their options or alone.
+    if (!takeLearnerOptions(before, false) && users().currentUser.nameText() != name && !name.empty())
+        showComposedField();
 }
 
 void Game::makeNewLearnersHistoryFiles()
@@ -44,6 +49,12 @@ void Game::recordGameInHistory()
     game.selectedLevel = options.selectedLevel;
     game.currentLevel = lesson().state.currentLevel;
     game.keyPool = keySets().pool.text();
+    if (m_pimsPractice) {  // its keys once each, as the learner sees them
+        game.keyPool.clear();
+        for (const WeakKey& k : m_pimsPractice->set.keys)
+            game.keyPool.push_back(char(k.key));
+        game.keyPool.push_back(' ');
+    }
     game.targets = uint32_t(history().judgedTotal);
     game.correct = uint32_t(history().correctTotal);
     game.typingTime = history().finishedLevelsTime + lesson().state.elapsedTime;

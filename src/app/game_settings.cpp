@@ -23,6 +23,7 @@ void Game::loadSettings()
     } else {
         // A short file keeps what it holds; the rest of the record stays zero.
         settings = ParseSettings(file.bytes);
+        m_settingsWereRead = HasSettingsSignature(settings);
         if (file.bytes.size() < size_t(SettingsRecord::FileSize))
             m_platform.prompts.message("The file PIMWICK.REC is damaged", PromptIcon::Exclamation);
         if (!HasSettingsSignature(settings)) {
@@ -36,15 +37,22 @@ void Game::loadSettings()
 bool Game::saveSettings()
 {
     // The live values go into a copy, so a failed save leaves the record as it was.
+    SettingsRecord record = liveSettings();
+    if (!recordFiles().save(SettingsFileName, SerializeSettings(record)))
+        return false;
+    settings = record;
+    saveLearnerOptions(record);
+    return true;
+}
+
+SettingsRecord Game::liveSettings()
+{
     SettingsRecord record = settings;
     speed().storeSettings(record);
     sound().storeSettings(record);
     keySets().storeSettings(record);
     customTags().storeSettings(record);
-    if (!recordFiles().save(SettingsFileName, SerializeSettings(record)))
-        return false;
-    settings = record;
-    return true;
+    return record;
 }
 
 void Game::toggleDefaultFlag(uint16_t flag, int menuItem)

@@ -18,6 +18,7 @@
 #include "typing/key_sets.h"
 #include "typing/lesson_engine.h"
 #include "typing/play_field_renderer.h"
+#include "users/users.h"
 
 void Game::fullRedraw()
 {
@@ -40,6 +41,9 @@ void Game::redrawTypingScreen(Canvas& dc)
 
 void Game::newGame()
 {
+    if (!m_startingPractice)
+        endPimsPractice();
+    m_analysisOf = users().currentUser.fileNameText();
     lesson().resetForNewGame();
     analysis().log.clear();
     sound().selectMelody(options.selectedLevel);
@@ -145,7 +149,7 @@ void Game::toggleRacingGame()
         m_platform.menus.setBar(MenuBar::TypingClass);
         m_platform.menus.redrawBar();
         shell.firstPaint = true;
-        background().paintBackground();
+        composePlayField();
         racing().leave();  // shows the composed PlayField with the strip transition
         keySets().selectLevel(1);
         return;

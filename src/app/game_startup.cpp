@@ -45,15 +45,20 @@ bool Game::startUp()
     sound().soundOn = true;
     shell.title = MainWindowTitle;
     loadSettings();
+    keepOlderFolderOptions();
     shell.firstPresentation = true;
     popups().showAbout(AboutClosing::ByItself);
     if (settings.hasFlag(OptionFlag::KeyMapDefault))
         keyMaps().loadMapAtStartup(SlotString(settings.defaultMapPath));
     background().loadDefaultPicture();
     pictureFonts().loadGlyphBitmap();
+    const LearnerBefore before = learnerBefore();
     const UsersOutcome selected = users().selectUserAtStartup();
     makeNewLearnersHistoryFiles();
-    return selected == UsersOutcome::Continue;
+    if (selected != UsersOutcome::Continue)
+        return false;
+    takeLearnerOptions(before, true);
+    return true;
 }
 
 void Game::createWindow()
@@ -64,6 +69,7 @@ void Game::createWindow()
     renderer().createResources();
     m_platform.menus.setBar(MenuBar::TypingClass);
     applyMenuState();
+    applyLearnerKeySet();
     customBackgrounds().startLayout = keyMap;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdio>
 
@@ -95,6 +96,9 @@ constexpr MenuRowSpec TypingClassBar[] = {
     {Separator, 0,                          ""},
     {Item,      Cmd::ViewClassHistory,      "View Class History..."},
     {Item,      Cmd::ViewAnalysisReport,    "View Analysis Report..."},
+    {Separator, 0,                          ""},
+    {Item,      Cmd::PimsPractice,          QT_TRANSLATE_NOOP("Menu", "Pim's &practice")},
+    {Item,      Cmd::ShowFamilyPage,        QT_TRANSLATE_NOOP("Menu", "&Family page...")},
     {End,       0,                          ""},
     {Popup,     0,                          "&Help"},
     {Item,      Cmd::About,                 "&About Pim_wick..."},

@@ -13,7 +13,11 @@ class PopupWindow::Context : public PopupContext {
 public:
     explicit Context(PopupWindow& w) : m_window(w) {}
     Canvas& canvas() override { return m_window.m_canvas; }
-    void flush() override { m_window.repaint(); }
+    void flush() override
+    {
+        m_window.repaint();
+        m_window.nameAfterText();
+    }
     void resize(Size s) override { m_window.resizeClient(s); }
     void startTimer(int id, int periodMs) override { m_window.startPopupTimer(id, periodMs); }
     void stopTimer(int id) override { m_window.stopPopupTimer(id); }
@@ -55,8 +59,17 @@ PopupWindow::~PopupWindow() = default;
 
 void PopupWindow::start()
 {
+    nameAfterText();
     if (!m_closed)
         m_popup.paint(*m_context);
+}
+
+// The popup is painted: its words are its name, and a new name is announced.
+void PopupWindow::nameAfterText()
+{
+    const QString name = DecodeCp1252(m_popup.text());
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void PopupWindow::paintEvent(QPaintEvent*)

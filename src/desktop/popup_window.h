@@ -37,6 +37,7 @@ private:
     void startPopupTimer(int id, int periodMs);
     void stopPopupTimer(int id);
     void closePopup();
+    void nameAfterText();
 
     ModalPopup& m_popup;
     std::unique_ptr<Context> m_context;

@@ -7,6 +7,7 @@
 #include "desktop/qt_report_dialog.h"
 #include "desktop/qt_user_dialogs.h"
 #include "analysis/analysis_report_dialog.h"
+#include "analysis/family_page_dialog.h"
 #include "scores/high_score_dialog.h"
 #include "typing/hand_note_dialog.h"
 #include "typing/user_key_set_dialog.h"
@@ -19,7 +20,7 @@ struct QtDialogSet {
     explicit QtDialogSet(QWidget* parent)
         : list(parent), nameEntry(parent), report(parent), users(parent), history(parent), editKeyMap(parent),
           analysisReport(parent), analysisChart(parent), highScores(parent), resetHighScores(parent), userKeySet(parent), userSpeed(parent),
-          handNote(parent)
+          handNote(parent), familyPage(parent)
     {
         set.provide<ListDialog>(list);
         set.provide<NameEntryDialog>(nameEntry);
@@ -34,6 +35,7 @@ struct QtDialogSet {
         set.provide<UserKeySetPort>(userKeySet);
         set.provide<UserSpeedPort>(userSpeed);
         set.provide<HandNotePort>(handNote);
+        set.provide<FamilyPagePort>(familyPage);
     }
     QtDialogSet(const QtDialogSet&) = delete;
     QtDialogSet& operator=(const QtDialogSet&) = delete;
@@ -51,5 +53,6 @@ struct QtDialogSet {
     QtUserKeySet userKeySet;
     QtUserSpeed userSpeed;
     QtHandNote handNote;
+    QtFamilyPage familyPage;
     DialogSet set;
 };

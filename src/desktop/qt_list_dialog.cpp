@@ -16,6 +16,7 @@ QTableWidget* makeTable(const ListDialogContent& content, QWidget* parent)
     table->setObjectName(QStringLiteral("list"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);  // Tab goes on to the buttons; the arrows move between rows
     table->verticalHeader()->hide();
     for (int c = 0; c < int(content.columns.size()); ++c) {
         const ListColumn& column = content.columns[size_t(c)];

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,21 @@ namespace {
 // The game decides every check mark itself, so Qt's own toggling on a click is
 // undone before the command runs; the mark lives in this property.
 constexpr char CheckedProperty[] = "pimwickChecked";
+
+// A popup menu's name for screen readers is its title as read: without the
+// mnemonic's ampersand ("&&" stands for one). Without a name it is an unnamed "popup menu".
+QMenu* named(QMenu* menu)
+{
+    const QString title = menu->title();
+    QString name;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == QLatin1Char('&') && i + 1 < title.size())
+            ++i;
+        name += title[i];
+    }
+    menu->setAccessibleName(name);
+    return menu;
+}
 }  // namespace
 
 // Each bar is made on its first use: the typing class's once the title box is
@@ -58,11 +74,11 @@ QtMenus::Bar QtMenus::build(MenuBar which) const
         switch (row.kind) {
         case MenuRow::Popup:
             if (open.empty()) {
-                open.push_back(new QMenu(DecodeCp1252(row.text), &m_window));
+                open.push_back(named(new QMenu(DecodeCp1252(row.text), &m_window)));
                 bar.menus.push_back(open.back());
                 QObject::connect(open.back(), &QMenu::aboutToHide, &m_window, [this] { returnKeysToTheGame(); });
             } else {
-                open.push_back(open.back()->addMenu(DecodeCp1252(row.text)));
+                open.push_back(named(open.back()->addMenu(DecodeCp1252(row.text))));
             }
             break;
         case MenuRow::End: open.pop_back(); break;
@@ -133,7 +149,8 @@ void QtMenus::setBar(MenuBar which)
     for (QMenu* m : bar(which).menus)
         menuBar->addMenu(m);
     // Tells screen readers which bar is showing.
-    menuBar->setAccessibleName(which == MenuBar::Racing ? "Racing game menu" : "Typing class menu");
+    menuBar->setAccessibleName(which == MenuBar::Racing ? QCoreApplication::translate("QtMenus", "Racing game menu")
+                                                        : QCoreApplication::translate("QtMenus", "Typing class menu"));
 }
 
 void QtMenus::redrawBar() { m_window.menuBar()->update(); }

@@ -12,6 +12,7 @@ struct SpeechDispatcherLibrary {
     int (*say)(void* connection, int priority, const char* text) = nullptr;
     int (*cancel)(void* connection) = nullptr;
     void (*close)(void* connection) = nullptr;
+    void* handle = nullptr;  // stays open with a connection
 };
 
 namespace {
@@ -27,12 +28,13 @@ const SpeechDispatcherLibrary* openLibrary(const char* fileName)
     if (!handle)
         return nullptr;
     auto* library = new SpeechDispatcherLibrary;
+    library->handle = handle;
     lookUp(handle, library->open, "spd_open");
     lookUp(handle, library->say, "spd_say");
     lookUp(handle, library->cancel, "spd_cancel");
     lookUp(handle, library->close, "spd_close");
     if (library->open && library->say && library->cancel && library->close)
-        return library;  // the handle stays open with the connection
+        return library;
     delete library;
     dlclose(handle);
     return nullptr;
@@ -44,6 +46,16 @@ SpeechDispatcher::~SpeechDispatcher()
     if (m_connection)
         m_library->close(m_connection);
     delete m_library;
+}
+
+bool SpeechDispatcher::libraryOpens(const char* fileName)
+{
+    const SpeechDispatcherLibrary* library = openLibrary(fileName);
+    if (!library)
+        return false;
+    dlclose(library->handle);
+    delete library;
+    return true;
 }
 
 bool SpeechDispatcher::connect()

@@ -8,8 +8,9 @@ struct SpeechDispatcherLibrary;
 
 class SpeechDispatcher : public Speech {
 public:
+    static constexpr char ClientLibrary[] = "libspeechd.so.2";
     // fileName: the client library's soname; another name serves the tests.
-    explicit SpeechDispatcher(const char* fileName = "libspeechd.so.2") : m_fileName(fileName) {}
+    explicit SpeechDispatcher(const char* fileName = ClientLibrary) : m_fileName(fileName) {}
     ~SpeechDispatcher() override;
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
@@ -17,6 +18,8 @@ public:
     void say(const std::string& utf8) override;
     // Whether a connection to the daemon is open (after the first text).
     bool connected() const { return m_connection != nullptr; }
+    // Whether the library opens with the calls the game makes; no daemon is asked.
+    static bool libraryOpens(const char* fileName);
 
 private:
     bool connect();

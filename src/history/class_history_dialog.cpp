@@ -117,6 +117,10 @@ ClassHistoryDialog::ClassHistoryDialog(QWidget* parent, ClassHistorySession& ses
     buttons->addStretch();
     grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab reads down the dialog (the list was made first); it opens in the list.
+    setTabOrder(user, m_list);
+    setTabOrder(m_list, done);
+    m_list->setFocus();
 
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     connect(print, &QPushButton::clicked, this, [this] { m_session.print(); });

@@ -130,6 +130,7 @@ void EditKeyMapDialog::buildControls(const PictureFonts* pictureFont, const Keyb
         m_pictureUnshifted = new PictureFontEdit(this, 1, *pictureFont, map);
         m_pictureUnshifted->setObjectName("1063");
         m_pictureUnshifted->move(unshiftedPlace.topLeft());
+        setTabOrder(m_keyNumber, m_pictureUnshifted);  // Tab still reads top down
     } else {
         m_unshifted = oneCharacterEdit(this, "1063");
         m_unshifted->setGeometry(unshiftedPlace);
@@ -222,6 +223,10 @@ void EditKeyMapDialog::show(const EditKeyMapValues& v)
         checked->setChecked(false);
         m_fingers->setExclusive(true);
     }
+    // Tab enters the finger buttons at the checked one (else the first), which the arrows then move.
+    QAbstractButton* landing = m_fingers->checkedButton() ? m_fingers->checkedButton() : m_fingers->buttons().front();
+    for (QAbstractButton* b : m_fingers->buttons())
+        b->setFocusPolicy(b == landing ? Qt::StrongFocus : Qt::ClickFocus);
     m_useEnter->setChecked(v.useEnter);
     m_lastKey->setText(QString::number(v.lastKey));
     m_disable->setChecked(v.disable);

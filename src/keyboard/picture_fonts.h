@@ -29,6 +29,8 @@ public:
     // Start-up: the tag scratch surface; the built-in glyphs of resource 217
     // are decoded when first drawn, as only a picture font draws them.
     void loadGlyphBitmap();
+    // The built-in glyphs again, as before any picture font was painted over them.
+    void useBuiltInGlyphs() { m_glyphs.reset(); }
 
     // Reads a picture-font file into the glyph bitmap and turns picture fonts on.
     void loadPictureFontFile(const std::string& path);

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 
 #include <cstdint>
+#include <string>
 
 class PopupContext {
 public:
@@ -26,6 +27,9 @@ public:
     virtual void click(PopupContext& ctx, int x, int y) = 0;
     virtual void doubleClick(PopupContext& ctx, int x, int y) { click(ctx, x, y); }
     virtual void key(PopupContext& ctx, uint8_t ch) = 0;
+    // What the popup shows now, in words (Windows-1252), for screen readers: the
+    // window's accessible name, read again after each flush.
+    virtual std::string text() const { return {}; }
 };
 
 class PopupHost {

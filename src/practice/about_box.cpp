@@ -91,6 +91,23 @@ void AboutBox::blink(PopupContext& ctx)
     ctx.flush();
 }
 
+void AboutBox::key(PopupContext& ctx, uint8_t ch)
+{
+    if (ch != 27)
+        return;
+    ctx.stopTimer(BlinkTimer);
+    ctx.close();
+}
+
+// The picture's words are painted; the link's line is the box's text.
+std::string AboutBox::text() const
+{
+    std::string words = LinkText;
+    words.erase(0, words.find_first_not_of(' '));
+    words.erase(words.find_last_not_of(' ') + 1);
+    return words;
+}
+
 void AboutBox::click(PopupContext& ctx, int x, int y)
 {
     ctx.stopTimer(BlinkTimer);

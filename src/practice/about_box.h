@@ -26,7 +26,8 @@ public:
     void paint(PopupContext& ctx) override;
     void timer(PopupContext& ctx, int id) override;
     void click(PopupContext& ctx, int x, int y) override;
-    void key(PopupContext&, uint8_t) override {}
+    void key(PopupContext& ctx, uint8_t ch) override;  // Escape closes it, for those without a mouse
+    std::string text() const override;
 
     // The home page the program was configured with; empty when none was.
     static std::string configuredHomePage();

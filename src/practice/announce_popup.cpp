@@ -66,6 +66,7 @@ void AnnouncePopup::stepReadySetGo(PopupContext& ctx)
         for (int i = 0; i < 3; ++i)
             drawLine(canvas, i, Colours::Grey);
     if (m_ticks < Steps.size()) {
+        m_lit = m_ticks;
         drawLine(canvas, m_ticks, Steps[m_ticks].colour);
         ctx.flush();
         m_sound.playNoteOn(Steps[m_ticks].note);
@@ -92,6 +93,13 @@ void AnnouncePopup::finish(PopupContext& ctx)
 {
     ctx.stopTimer(timerId());
     ctx.close();
+}
+
+std::string AnnouncePopup::text() const
+{
+    if (m_form == Form::ReadySetGo)
+        return m_lines[m_lit];
+    return m_lines[0] + ". " + m_lines[1] + ". " + m_lines[2] + ".";
 }
 
 void AnnouncePopup::click(PopupContext& ctx, int, int) { finish(ctx); }

@@ -22,6 +22,7 @@ public:
     void timer(PopupContext& ctx, int id) override;
     void click(PopupContext& ctx, int x, int y) override;
     void key(PopupContext& ctx, uint8_t ch) override;
+    std::string text() const override;  // the lit line of READY, SET, GO; all of GAME OVER
 
     uint16_t tickCounter() const { return m_ticks; }
 
@@ -37,4 +38,5 @@ private:
     Form m_form;
     std::array<std::string, 3> m_lines;
     uint16_t m_ticks = 0;
+    size_t m_lit = 0;  // the line of READY, SET, GO lit last (READY before the first)
 };

@@ -37,7 +37,7 @@ Canvas tiledBackground(Size size, Colour highlight)
 }  // namespace
 
 MessagePopup::MessagePopup(Sound& sound, Clock& clock, const std::string& text)
-    : m_sound(sound), m_clock(clock), m_layout(LayOutMessage(text, measuringCanvas())), m_background(1, 1)
+    : m_sound(sound), m_clock(clock), m_text(text), m_layout(LayOutMessage(text, measuringCanvas())), m_background(1, 1)
 {
 }
 

@@ -21,6 +21,7 @@ public:
     void timer(PopupContext& ctx, int id) override;
     void click(PopupContext& ctx, int x, int y) override;
     void key(PopupContext& ctx, uint8_t ch) override;
+    std::string text() const override { return m_text; }
 
     const MessageLayout& layout() const { return m_layout; }
     bool closable() const { return m_closable; }
@@ -31,6 +32,7 @@ private:
 
     Sound& m_sound;
     Clock& m_clock;
+    std::string m_text;
     MessageLayout m_layout;
     Canvas m_background;  // highlight colour and tiles, under the lines
     Colour m_highlight = Colours::White;

@@ -83,8 +83,8 @@ void KeySets::selectLevel(int n)
     m_actions.clearKeySetChecks();
     m_menus.setChecked(Cmd::Level1 + n - 1, true);
     m_options.selectedLevel = n;
+    m_options.keySetSource = KeySetSource::Predefined;  // before the save, which keeps the learner's source
     m_actions.saveSettings();
-    m_options.keySetSource = KeySetSource::Predefined;
 }
 
 void KeySets::defineUserKeySet()

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fstream>
 #include <functional>
 #include <set>
@@ -35,6 +37,9 @@ void writeRecord(const std::function<void(SettingsRecord&)>& change, size_t size
     Bytes b = SerializeSettings(r);
     b.resize(size);
     std::ofstream("PIMWICK.REC", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    // As an earlier version left the folder: no learner's own options beside it,
+    // so the record's options are the ones in force.
+    std::remove("Pim_wick.opt");
 }
 
 auto speed(int16_t v) { return [v](SettingsRecord& r) { r.keyInterval = v; }; }

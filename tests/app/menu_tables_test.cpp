@@ -41,7 +41,7 @@ TEST(MenuTables, BarsHaveTheirMenusInOrder)
 TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
 {
     auto typing = byId(MenuBar::TypingClass);
-    EXPECT_EQ(typing.size(), 69u);  // with Speak the Keys before the screen size
+    EXPECT_EQ(typing.size(), 71u);  // with Speak the Keys, Pim's practice and the family page
     struct Expect {
         int id;
         const char* text;
@@ -66,6 +66,8 @@ TEST(MenuTables, ItemsHaveTheirTextsAndPlaces)
         {Cmd::PreferredScreenSize, "Use Preferred Screen Size",  {"&Options"}},
         {Cmd::SpeakKeys,        "Speak the Keys",                {"&Options"}},
         {Cmd::ViewAnalysisReport, "View Analysis Report...",     {"&User"}},
+        {Cmd::PimsPractice,     "Pim's &practice",               {"&User"}},
+        {Cmd::ShowFamilyPage,   "&Family page...",               {"&User"}},
         {Cmd::About,            "&About Pim_wick...",            {"&Help"}},
         {Cmd::Help,             "Pim, help me!",                 {"&Help"}},
     };
@@ -119,7 +121,7 @@ TEST(MenuTables, SeparatorsStandWhereTheResourceHasThem)
     int separators = 0;
     for (const MenuRowSpec& r : MenuTable(MenuBar::TypingClass))
         separators += r.kind == MenuRow::Separator;
-    EXPECT_EQ(separators, 8);
+    EXPECT_EQ(separators, 9);  // with ours before Pim's practice
 }
 
 TEST(MenuTables, AcceleratorsAreCtrlANPR)

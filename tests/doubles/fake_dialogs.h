@@ -1,6 +1,7 @@
 // Scripted stand-ins for the per-purpose dialogs: each records what it was shown
 // and answers as the test tells it; FakeDialogSet provides them all.
 #pragma once
+#include "analysis/family_page_port.h"
 #include "keyboard/edit_key_map.h"
 #include "doubles/fake_analysis_dialogs.h"
 #include "platform/dialog_set.h"
@@ -108,6 +109,25 @@ public:
     int shown = 0;
 };
 
+// Draws the page once, as the window does, then presses the scripted buttons.
+class FakeFamilyPage : public FamilyPagePort {
+public:
+    enum class Button { Print, SavePicture };
+    void show(const FamilyPageActions& actions) override
+    {
+        pages.emplace_back(actions.size.width, actions.size.height, Colours::White);
+        actions.draw(pages.back());
+        for (Button b : script) {
+            if (b == Button::Print)
+                actions.print();
+            else
+                actions.savePicture(pages.back());
+        }
+    }
+    std::vector<Button> script;  // pressed at every showing, in order
+    std::vector<Canvas> pages;   // what each showing drew
+};
+
 struct FakeDialogSet {
     FakeDialogSet()
     {
@@ -124,6 +144,7 @@ struct FakeDialogSet {
         set.provide<UserKeySetPort>(userKeySet);
         set.provide<UserSpeedPort>(userSpeed);
         set.provide<HandNotePort>(handNote);
+        set.provide<FamilyPagePort>(familyPage);
     }
     FakeDialogSet(const FakeDialogSet&) = delete;
     FakeDialogSet& operator=(const FakeDialogSet&) = delete;
@@ -141,5 +162,6 @@ struct FakeDialogSet {
     FakeUserKeySet userKeySet;
     FakeUserSpeed userSpeed;
     FakeHandNote handNote;
+    FakeFamilyPage familyPage;
     DialogSet set;
 };

@@ -144,16 +144,22 @@ public:
     std::vector<Shown> shown;
     std::function<void(ModalPopup&, PopupContext&, int tick)> onTick;  // optional script
     int maxTicks = 10000;
+    std::vector<std::string> said;  // the popup's words at each flush that changed them, as a screen reader hears
 
 private:
     Canvas& canvas() override { return m_canvas; }
-    void flush() override {}
+    void flush() override
+    {
+        if (m_popup && (said.empty() || said.back() != m_popup->text()))
+            said.push_back(m_popup->text());
+    }
     void resize(Size s) override { m_canvas = Canvas(s.width, s.height), m_size = s; }
     void startTimer(int id, int periodMs) override { m_timers[id] = {periodMs, m_clock.now + uint32_t(periodMs)}; }
     void stopTimer(int id) override { m_timers.erase(id); }
     void close() override { m_closed = true; }
 
     FakeClock& m_clock;
+    ModalPopup* m_popup = nullptr;
     Canvas m_canvas{1, 1};
     Size m_size;
     std::map<int, std::pair<int, uint32_t>> m_timers;  // id -> period, next due
@@ -164,6 +170,7 @@ inline void FakePopupHost::runModal(ModalPopup& popup)
 {
     m_closed = false;
     m_timers.clear();
+    m_popup = &popup;
     m_size = popup.clientSize();
     m_canvas = Canvas(std::max(1, m_size.width), std::max(1, m_size.height));
     uint32_t opened = m_clock.now;
@@ -184,6 +191,7 @@ inline void FakePopupHost::runModal(ModalPopup& popup)
             onTick(popup, *this, ticks);
     }
     shown.push_back({m_size, ticks, m_clock.now - opened});
+    m_popup = nullptr;
 }
 
 class FakeDesktop : public Desktop {

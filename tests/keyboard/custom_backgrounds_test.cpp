@@ -340,6 +340,7 @@ TEST_F(CustomBackgroundsTest, WithoutADefaultMapTheStartLayoutAndLabelComeBackSi
     for (bool withDefault : {false, true}) {
         SCOPED_TRACE(withDefault ? "mine.kmp the default, cut short after the start" : "a fresh folder");
         std::filesystem::remove("PIMWICK.REC");
+        std::filesystem::remove("Pim_wick.opt");  // the record's options are the ones in force
         if (withDefault) {
             ScopedWorkDirectory::write("mine.kmp", mine);
             SettingsRecord rec;

@@ -56,6 +56,20 @@ TEST_F(AboutBoxTest, FromTheHelpMenuItStaysUntilClicked)
     EXPECT_FALSE(std::filesystem::exists(AboutBox::PageFile));
 }
 
+// Without a mouse, Escape closes it, from the Help menu as at start-up; other keys do not.
+TEST_F(AboutBoxTest, EscapeClosesItAndOtherKeysDoNot)
+{
+    for (AboutClosing closing : {AboutClosing::WhenClicked, AboutClosing::ByItself}) {
+        fp.popups.shown.clear();
+        fp.popups.onTick = [](ModalPopup& box, PopupContext& ctx, int tick) { box.key(ctx, tick == 3 ? 27 : 'a'); };
+        game.popups().showAbout(closing);
+        ASSERT_EQ(fp.popups.shown.size(), 1u);
+        EXPECT_EQ(fp.popups.shown[0].ticks, 3);
+        EXPECT_TRUE(fp.desktop.urls.empty());
+    }
+    EXPECT_EQ(fp.popups.said, (std::vector<std::string>{"Please click here to visit Pimwick's home."}));
+}
+
 TEST_F(AboutBoxTest, TheLinkLineBlinksTealAndCyanAndTheBlinkAreaIsRestored)
 {
     std::vector<int> teal, cyan;

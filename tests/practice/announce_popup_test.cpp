@@ -137,3 +137,14 @@ TEST_F(AnnounceTest, GameOverRampsItsColoursFourTimesOverSixtyThreeTicks)
     EXPECT_EQ(fp.midi.messages, (std::vector<Message>{AllOff})) << "only the notes-off before it opens";
 }
 
+
+// A screen reader reads the popup's words: the line lit now, or GAME OVER's three.
+TEST_F(AnnounceTest, ItsWordsFollowTheLitLine)
+{
+    show(Popups::AnnounceForm::ReadySetGo);
+    EXPECT_EQ(fp.popups.said, (std::vector<std::string>{"READY", "SET", "GO"}));
+
+    fp.popups.said.clear();
+    show(Popups::AnnounceForm::GameOver);
+    EXPECT_EQ(fp.popups.said, (std::vector<std::string>{"GAME OVER. TRY AGAIN. Practice Makes Perfect."}));
+}

@@ -1,6 +1,7 @@
 // The real popup host: exact client size, timers by id, clicks and keys go to the popup only.
 #include "desktop/qt_popup_host.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -44,6 +45,8 @@ public:
         timerIds.push_back(id);
         if (onTick)
             onTick(int(timerIds.size()));
+        if (flushEachTick)
+            ctx.flush();
         if (int(timerIds.size()) >= closeAfterTicks)
             ctx.close();
     }
@@ -63,7 +66,11 @@ public:
         ctx.close();
     }
 
+    std::string text() const override { return words; }
+
     std::function<void(int tick)> onTick;
+    std::string words;
+    bool flushEachTick = false;
     Size resizeTo;
     bool checkered = false;  // one-pixel black and red squares
     int closeAfterTicks = 1000;
@@ -222,4 +229,19 @@ TEST_F(PopupHostTest, WithoutAScaledFieldThePopupKeepsItsOwnSize)
     popup.onTick = [&](int) { size = openPopupWindow()->size(); };
     host.runModal(popup);
     EXPECT_EQ(size, QSize(120, 80));
+}
+
+// A screen reader finds the popup's words as the window's name, new words after each flush.
+TEST_F(PopupHostTest, ThePopupsWordsNameItsWindowAsTheyChange)
+{
+    popup.words = "READY";
+    popup.flushEachTick = true;
+    popup.closeAfterTicks = 3;
+    QStringList names;
+    popup.onTick = [&](int tick) {
+        names << QAccessible::queryAccessibleInterface(openPopupWindow())->text(QAccessible::Name);
+        popup.words = tick == 1 ? "SET" : "GO";
+    };
+    host.runModal(popup);
+    EXPECT_EQ(names, (QStringList{"READY", "SET", "GO"}));
 }
