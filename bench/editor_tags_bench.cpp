@@ -10,6 +10,7 @@
 #include "keyboard/key_map_editor.h"
 #include "keyboard/picture_fonts.h"
 #include "platform/scaled_field.h"
+#include "platform/scaled_field_area.h"
 #include "typing/play_field_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -54,13 +55,20 @@ void MarkerDragStep(benchmark::State& state)
     game.onMouseUp(300, 300);
 }
 
-// The picture a full-screen flush paints: nearest to the whole multiple, smoothed down.
-void ScaledFlush(benchmark::State& state)
+QImage patternedField()
 {
     QImage field(640, 450, QImage::Format_RGB32);
     for (int y = 0; y < 450; ++y)
         for (int x = 0; x < 640; ++x)
             field.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+    return field;
+}
+
+// The whole field scaled for full screen, as after an expose (and, before the
+// scaled picture was kept, at every flush).
+void ScaledFlush(benchmark::State& state)
+{
+    const QImage field = patternedField();
     const Size logical{int(state.range(0)), int(state.range(1))};
     const double ratio = double(state.range(2));
     ScaledField layout = FitField(logical, ratio);
@@ -69,6 +77,21 @@ void ScaledFlush(benchmark::State& state)
     state.counters["target_w"] = layout.target.width();
     state.counters["factor"] = layout.nearestFactor;
 }
+
+// What a correct key's flush scales again in full screen: the big character,
+// the old and the new key's highlight, the score box, into the kept picture.
+void ScaledKeyFlush(benchmark::State& state)
+{
+    const QImage field = patternedField();
+    const ScaledField layout = FitField({int(state.range(0)), int(state.range(1))}, double(state.range(2)));
+    QImage shown = ScaleFieldImage(field, layout);
+    const Rect changed[] = {{294, 48, 342, 98}, {248, 330, 304, 390}, {100, 330, 156, 390}, {98, 412, 257, 438}};
+    for (auto _ : state) {
+        for (const Rect& r : changed)
+            ScaleFieldPart(field, layout, ScaledTargetPart(layout, ScaledFieldArea(layout, r)), shown);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
 }  // namespace
 
 BENCHMARK(DrawCustomTagsInTheTagFont)->Unit(benchmark::kMicrosecond);
@@ -76,3 +99,4 @@ BENCHMARK(DrawCustomTagsAsGlyphs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MarkerDragStep)->Unit(benchmark::kMicrosecond);
 // logical width, height below a 30-pixel menu bar, device pixel ratio
 BENCHMARK(ScaledFlush)->Args({1920, 1050, 1})->Args({1920, 1050, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaledKeyFlush)->Args({1920, 1050, 1})->Args({1920, 1050, 2})->Unit(benchmark::kMillisecond);

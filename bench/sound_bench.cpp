@@ -64,7 +64,7 @@ void BM_SoundFontLoad(benchmark::State& state)
 BENCHMARK(BM_SoundFontLoad)->ArgName("samplesOnUse")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Frames rendered from a note-on until the first audible sample; the audio
-// output adds its buffer (period size x periods) on top.
+// output adds its own wait on top (output_ms of the benchmarks below).
 void BM_NoteOnToSound(benchmark::State& state)
 {
     auto synth = soundFont().empty() ? nullptr : offlineSynth(false, true);
@@ -90,7 +90,6 @@ void BM_NoteOnToSound(benchmark::State& state)
     }
     state.counters["synth_frames"] = frames;
     state.counters["synth_ms"] = 1000.0 * frames / rate;
-    state.counters["output_buffer_ms"] = 1000.0 * 2 * 128 / rate;  // the audio period setting
 }
 BENCHMARK(BM_NoteOnToSound)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -130,14 +129,44 @@ void BM_MelodyNoteTail(benchmark::State& state)
 }
 BENCHMARK(BM_MelodyNoteTail)->ArgName("velocity")->Arg(56)->Arg(127)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A note after a quiet spell: the audio output was released and the note-on
-// opens it again before it reaches the synthesizer. Needs a sound server (or
-// an ALSA card); the key-to-sound time is this plus synth_ms and the output
-// buffer of BM_NoteOnToSound.
-void BM_NoteOnAfterRelease(benchmark::State& state)
+std::unique_ptr<FluidSynthMidiOut> synthWithAudio()
 {
     int error = 0;
-    auto synth = soundFont().empty() ? nullptr : FluidSynthMidiOut::create({soundFont(), true, false, true}, error);
+    return soundFont().empty() ? nullptr : FluidSynthMidiOut::create({soundFont(), true, false, true}, error);
+}
+
+// The note-on call while a note rings, the output open and filled ahead: what
+// the caller waits for (the output renders again from its play position), and
+// output_ms, how far ahead of the play position the note then starts. Needs a
+// sound server (or an ALSA card); the key-to-sound time is this time plus
+// output_ms plus BM_NoteOnToSound's synth_ms.
+void BM_NoteOnWarm(benchmark::State& state)
+{
+    auto synth = synthWithAudio();
+    if (!synth) {
+        state.SkipWithError("no SoundFont or no audio output");
+        return;
+    }
+    int note = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        synth->shortMessage(0xB0, 0x7B, 0x00);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a key every 0.3 s
+        state.ResumeTiming();
+        synth->shortMessage(0x90, uint8_t(60 + note++ % 12), 80);
+    }
+    state.counters["output_ms"] = 1000.0 * synth->outputBufferFrames() / synth->sampleRate();
+    state.counters["driver_pulseaudio"] = synth->audioDriverName() == "pulseaudio" ? 1 : 0;
+}
+BENCHMARK(BM_NoteOnWarm)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// A note after a quiet spell: the audio output was released and the note-on
+// opens it again before it reaches the synthesizer. Needs a sound server (or
+// an ALSA card); the key-to-sound time is this plus output_ms and
+// BM_NoteOnToSound's synth_ms.
+void BM_NoteOnAfterRelease(benchmark::State& state)
+{
+    auto synth = synthWithAudio();
     if (!synth) {
         state.SkipWithError("no SoundFont or no audio output");
         return;
@@ -154,6 +183,7 @@ void BM_NoteOnAfterRelease(benchmark::State& state)
         synth->shortMessage(0x90, 70, 80);
     }
     state.counters["reopened"] = synth->audioOpen() ? 1 : 0;
+    state.counters["output_ms"] = 1000.0 * synth->outputBufferFrames() / synth->sampleRate();
     // From the last message to the release, within 50 ms.
     state.counters["released_after_ms"] = releasedAfterMs;
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,28 +28,29 @@ double residentMegabytes()
     return 0;
 }
 
-void StartUpToMainWindowShown(benchmark::State& state)
-{
-    ScopedWorkDirectory dir;
-    double rss = 0;
-    for (auto _ : state) {
-        FakeClock clock;
-        FakePopupHost popups(clock);
-        FakePrompts prompts;
-        FakeDesktop desktop;
-        FaultyFiles files;
-        RecordingPrinter printer;
-        FakeClipboard clipboard;
-        FakeDialogSet dialogSet;
-        FakeColourChooser colourChooser;
-        FakeFontChooser fontChooser;
-        MainWindow window;
-        QtTimers timers;
-        QtMenus menus(window, [&window](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); });
-        std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
-        Platform platform{window,  clock,   timers,    menus,         prompts, popups,        desktop,
-                          printer, clipboard, dialogSet.set, files, colourChooser, fontChooser, window,      midi.get()};
-        Game game(platform);
+// One start's objects, so that ending them (the window, the game, the MIDI
+// output with its threads) stays out of the timed part.
+struct StartUp {
+    FakeClock clock;
+    FakePopupHost popups{clock};
+    FakePrompts prompts;
+    FakeDesktop desktop;
+    FaultyFiles files;
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    FakeDialogSet dialogSet;
+    FakeColourChooser colourChooser;
+    FakeFontChooser fontChooser;
+    MainWindow window;
+    QtTimers timers;
+    QtMenus menus{window, [this](int id) { window.dispatch([id](WindowEvents& g) { g.onCommand(id); }); }};
+    std::unique_ptr<MidiOut> midi = OpenMidiOut(prompts);
+    Platform platform{window,  clock,     timers,        menus,        prompts, popups, desktop, printer,
+                      clipboard, dialogSet.set, files, colourChooser, fontChooser, window, midi.get()};
+    Game game{platform};
+
+    void showMainWindow()
+    {
         window.attach(game);
         for (const Accelerator& a : Accelerators())
             window.addAccelerator(a.letter, a.id);
@@ -58,9 +60,20 @@ void StartUpToMainWindowShown(benchmark::State& state)
         window.centreOnScreen(1024, 768);
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.canvas().pixel(320, 200));
+    }
+};
+
+void StartUpToMainWindowShown(benchmark::State& state)
+{
+    ScopedWorkDirectory dir;
+    double rss = 0;
+    for (auto _ : state) {
+        auto run = std::make_unique<StartUp>();
+        run->showMainWindow();
         rss = residentMegabytes();
         state.PauseTiming();
-        window.close();
+        run->window.close();
+        run.reset();
         state.ResumeTiming();
     }
     state.counters["resident_MB"] = rss;

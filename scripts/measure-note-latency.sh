@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The note-on to sound benchmarks with a PulseAudio server of their own on a
-# null sink, so that BM_NoteOnAfterRelease has an audio output to release and
-# open again. Key to sound is NoteOnAfterRelease's time (the re-open, cold)
-# plus NoteOnToSound's synth_ms and output_buffer_ms.
+# null sink, so that BM_NoteOnWarm and BM_NoteOnAfterRelease have an audio
+# output (the second one to release and open again). Key to sound is the
+# note-on call's time (NoteOnWarm while a note rings, NoteOnAfterRelease after
+# silence) plus its output_ms, plus NoteOnToSound's synth_ms.
 # usage: scripts/measure-note-latency.sh PATH-TO-PIMWICK_BENCH [FILTER]
 set -euo pipefail
 bench=$(realpath "${1:?usage: measure-note-latency.sh PATH-TO-PIMWICK_BENCH [FILTER]}")

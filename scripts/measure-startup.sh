@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# First window and memory of the game against a bare Qt 6 window, started
-# alternately in one run on one Xvfb display, with a PulseAudio server of our
-# own on a null sink unless --no-server. Medians of the rounds. Several game
+# First window and first frame, and memory, of the game against a bare Qt 6
+# window that paints as the game does, started alternately in one run on one
+# Xvfb display without a window manager (the first frame is read from the
+# screen, see first_frame.cpp), with a PulseAudio server of our own on a null
+# sink unless --no-server. Medians of the rounds. Several game
 # builds (say, before and after a change) take turns in the same rounds.
 # Memory is read at the idle main window and again a few seconds into a
 # lesson. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
@@ -29,35 +31,33 @@ done
 title="Welcome to Pimwick's Razire Vadid  "
 source "$here/../tests/e2e/lib/session.bash"
 source "$here/lib/measure.bash"
-require_tools Xvfb xdotool xev stdbuf pkg-config bc
+require_tools Xvfb xdotool pkg-config bc
+export PIMWICK_E2E_WM=none
 start_session
 
 bare="$tmp/bare_window"
 g++ -O2 -fPIC -std=c++17 "$here/bare_qt_window.cpp" -o "$bare" $(pkg-config --cflags --libs Qt6Widgets) \
   || fail "the bare window does not build"
+first_frame="$tmp/first_frame"
+g++ -O2 -std=c++17 "$here/first_frame.cpp" -o "$first_frame" $(pkg-config --cflags --libs xcb) \
+  || fail "first_frame does not build"
 
 pulse_pid=""
 [ $server = 0 ] || start_sound_server
 
-now_ms() { date +%s%3N; }
-
-# ms from the start of $@ until the first top-level window maps
-first_map_ms() {
-  local fifo="$tmp/xev.fifo" start mapped
-  rm -f "$fifo"; mkfifo "$fifo"
-  stdbuf -oL xev -root -event substructure >"$fifo" 2>/dev/null &
-  local xev_pid=$!
-  exec 4<"$fifo"
-  sleep 0.2
-  start=$(now_ms)
-  "$@" >"$tmp/log" 2>&1 &
-  app_pid=$!
-  while read -r line <&4; do
-    case $line in MapNotify*) mapped=$(now_ms); break ;; esac
-  done
-  exec 4<&-
-  kill "$xev_pid" 2>/dev/null || true
-  echo $((mapped - start))
+# Starts "$@" and appends the ms to its first window's map to $MS_FILE and to
+# its first frame to $MS_FILE.paint; sets $app_pid.
+start_timed() {
+  local out
+  out=$("$first_frame" "$tmp/log" "$@") || fail "$1 showed no frame: $out"
+  read -r mapped painted app_pid <<<"$out"
+  echo "$mapped" >>"$MS_FILE"
+  echo "$painted" >>"$MS_FILE.paint"
+}
+# The program is first_frame's child, not ours: wait until it is gone.
+end_program() {
+  kill "$1" 2>/dev/null || true
+  while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
 }
 
 # RSS, PSS and USS in KiB of the running program, once its main window shows
@@ -81,8 +81,8 @@ median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (
 
 tuxtype=""
 [ -x /usr/games/tuxtype ] && tuxtype=/usr/games/tuxtype
-:>"$tmp/bare.ms"; :>"$tmp/bare.mem"; :>"$tmp/tux.ms"; :>"$tmp/tux.mem"
-for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.mem"; :>"$tmp/lesson$i.mem"; done
+:>"$tmp/bare.ms"; :>"$tmp/bare.mem"; :>"$tmp/tux.ms"; :>"$tmp/tux.mem"; :>"$tmp/bare.ms.paint"; :>"$tmp/tux.ms.paint"
+for i in "${!programs[@]}"; do :>"$tmp/game$i.ms"; :>"$tmp/game$i.ms.paint"; :>"$tmp/game$i.mem"; :>"$tmp/lesson$i.mem"; done
 for round in $(seq "$rounds"); do
   for i in "${!programs[@]}"; do
     export XDG_DATA_HOME="$tmp/data$i"
@@ -93,7 +93,7 @@ for round in $(seq "$rounds"); do
     else
       rm -rf "$XDG_DATA_HOME"
     fi
-    first_map_ms "${programs[$i]}" >>"$tmp/game$i.ms"
+    MS_FILE="$tmp/game$i.ms" start_timed "${programs[$i]}"
     game_pid=$app_pid
     deadline=$((SECONDS + 30))
     until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
@@ -111,38 +111,41 @@ for round in $(seq "$rounds"); do
     xdotool windowfocus --sync "$main" type --delay 150 "fjdkfj"
     sleep 1
     memory_kib "$game_pid" >>"$tmp/lesson$i.mem"
-    kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+    end_program "$game_pid"
   done
 
   if [ -n "$tuxtype" ]; then
-    first_map_ms "$tuxtype" --window >>"$tmp/tux.ms"
+    MS_FILE="$tmp/tux.ms" start_timed "$tuxtype" --window
     tux_pid=$app_pid
     sleep 4
     memory_kib "$tux_pid" >>"$tmp/tux.mem"
-    kill "$tux_pid"; wait "$tux_pid" 2>/dev/null || true
+    kill -9 "$tux_pid" 2>/dev/null || true  # it asks before it quits
+    end_program "$tux_pid"
   fi
 
-  first_map_ms "$bare" >>"$tmp/bare.ms"
+  MS_FILE="$tmp/bare.ms" start_timed "$bare"
   bare_pid=$app_pid
   sleep 2
   memory_kib "$bare_pid" >>"$tmp/bare.mem"
-  kill "$bare_pid"; wait "$bare_pid" 2>/dev/null || true
+  end_program "$bare_pid"
 done
 app_pid=""
 
 mib() { echo "scale=1; $1 / 1024" | bc; }
 report() {  # name, ms file, mem file
-  local ms rss pss uss
-  ms=$(median <"$2")
+  local ms paint rss pss uss
+  ms=$(median <"$2"); paint=$(median <"$2.paint")
   rss=$(cut -d' ' -f1 "$3" | median); pss=$(cut -d' ' -f2 "$3" | median); uss=$(cut -d' ' -f3 "$3" | median)
-  printf "%-40s %8s ms %6.2f x %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")"
+  printf "%-40s %8s ms %6.2f x %8s ms %6.2f x %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" \
+    "$paint" "$(echo "$paint / $bare_paint" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")"
 }
 bare_ms=$(median <"$tmp/bare.ms")
-echo "first window and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no), data folder: $([ $keep_data = 1 ] && echo kept || echo fresh)"
-printf "%-40s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
+bare_paint=$(median <"$tmp/bare.ms.paint")
+echo "first window, first frame and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no), data folder: $([ $keep_data = 1 ] && echo kept || echo fresh)"
+printf "%-40s %11s %8s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "1st frame" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
 report "bare Qt window" "$tmp/bare.ms" "$tmp/bare.mem"
 for i in "${!programs[@]}"; do
-  name=$(printf %s "${programs[$i]}" | tail -c 32)
+  name=$(printf %s "${programs[$i]}" | tail -c 36)
   report "$name" "$tmp/game$i.ms" "$tmp/game$i.mem"
   report "$name, in a lesson" "$tmp/game$i.ms" "$tmp/lesson$i.mem"
 done

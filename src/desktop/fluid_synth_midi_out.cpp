@@ -4,6 +4,8 @@
 #include "platform/prompts.h"
 #include "desktop/fluid_synth_library.h"
 #include "desktop/fluid_synth_subset_file.h"
+#include "desktop/pulse_library.h"
+#include "desktop/pulse_output.h"
 #include "sound/audible_tail.h"
 #include "sound/idle_audio_release.h"
 #include "sound/midi_open_errors.h"
@@ -20,16 +22,19 @@
 #include <thread>
 
 namespace {
-// A small period keeps the time from a key to its note short: 2 x 128 frames
-// is 5.8 ms at 44.1 kHz, against the library's default of 16 x 64.
+// Without a sound server, FluidSynth's ALSA driver plays: a small period keeps
+// the time from a key to its note short: 2 x 128 frames is 5.8 ms at 44.1 kHz,
+// against the library's default of 16 x 64.
 constexpr int PeriodSize = 128;
 constexpr int Periods = 2;
 constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
 // One note sounds at a time, with the release tails of a few before it: the
 // library's 256 voices cost 2 MB more for nothing.
 constexpr int Polyphony = 64;
-// Jack is never tried: it spends seconds trying to start a server.
-constexpr const char* AudioDrivers[] = {"pulseaudio", "alsa"};
+// The sound server is played through the game's own stream (PulseOutput); of
+// FluidSynth's drivers only ALSA is tried then. Jack never is: it spends
+// seconds trying to start a server.
+constexpr const char* AudioDrivers[] = {"alsa"};
 // The game's notes go to channel 1 with no program change: its piano, bank 0
 // program 0, is the one preset that ever sounds.
 constexpr PresetId PlayedPresets[] = {{0, 0}};
@@ -59,6 +64,8 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+    std::shared_ptr<const PulseLibrary> pulse;
+    std::unique_ptr<PulseOutput> pulseOut;  // instead of driver while a sound server plays
     std::string driverName;
     std::thread loader;
     std::atomic<int> loaded{0};  // 0 loading, 1 loaded, -1 failed
@@ -81,6 +88,7 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         stopReleaser();
         if (loader.joinable())
             loader.join();
+        pulseOut.reset();
         if (driver)
             fs->delete_fluid_audio_driver(driver);
         if (synth)
@@ -92,7 +100,9 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
     bool open() override { return startAudio(); }
     void close() override
     {
-        fs->delete_fluid_audio_driver(driver);
+        pulseOut.reset();
+        if (driver)
+            fs->delete_fluid_audio_driver(driver);
         driver = nullptr;
         // A melody note is never ended by a note-off: its voice lives on below
         // hearing and would sound its remains when the output opens again.
@@ -101,6 +111,13 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         malloc_trim(0);  // the game is idle now: what it freed goes back to the system
     }
     bool ringing() const override { return tail->audible(); }
+
+    int sampleRate() const
+    {
+        double rate = 44100;
+        fs->fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+        return int(rate);
+    }
 
     // The audio thread's render call: the synthesizer's output as the library
     // would render it (reverb and chorus mixed into the dry pair), and its level noted.
@@ -149,6 +166,15 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
         releaser.join();
     }
 
+    // Rendered ahead, the output plays what the synthesizer was just told
+    // within its margin.
+    void heard()
+    {
+        std::lock_guard<std::mutex> held(lock);
+        if (pulseOut)
+            pulseOut->hearNow();
+    }
+
     // False when the message must not sound: the output could not be opened again.
     bool prepareFor(uint8_t status, uint8_t velocity)
     {
@@ -167,6 +193,13 @@ struct FluidSynthMidiOut::Engine : AudioOutput {
 
     bool startAudio()
     {
+        if (!pulse)
+            pulse = PulseLibrary::open();
+        pulseOut = PulseOutput::open(pulse, sampleRate(), renderBlock, this);
+        if (pulseOut) {
+            driverName = "pulseaudio";
+            return true;
+        }
         for (const char* name : AudioDrivers) {
             if (fs->fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK)
                 continue;
@@ -229,8 +262,6 @@ std::unique_ptr<FluidSynthMidiOut> FluidSynthMidiOut::create(const SynthOptions&
     fs.fluid_settings_setint(engine->settings, "synth.dynamic-sample-loading", options.loadSamplesOnUse ? 1 : 0);
     fs.fluid_settings_setint(engine->settings, "audio.period-size", PeriodSize);
     fs.fluid_settings_setint(engine->settings, "audio.periods", Periods);
-    // What a volume mixer groups the stream under (the driver's default is "music").
-    fs.fluid_settings_setstr(engine->settings, "audio.pulseaudio.media-role", "game");
     engine->synth = fs.new_fluid_synth(engine->settings);
     if (!engine->synth) {
         error = MidiOpenError::NoMemory;
@@ -282,8 +313,9 @@ void FluidSynthMidiOut::shortMessage(uint8_t status, uint8_t data1, uint8_t data
     case 0xC0: m_engine->fs->fluid_synth_program_change(s, channel, d1); break;
     case 0xD0: m_engine->fs->fluid_synth_channel_pressure(s, channel, d1); break;
     case 0xE0: m_engine->fs->fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7)); break;
-    default: break;  // system messages mean nothing to the synthesizer
+    default: return;  // system messages mean nothing to the synthesizer
     }
+    m_engine->heard();
 }
 
 std::vector<int16_t> FluidSynthMidiOut::render(int frames)
@@ -307,12 +339,18 @@ int FluidSynthMidiOut::activeVoices() const
     return m_engine->fs->fluid_synth_get_active_voice_count(m_engine->synth);
 }
 
-int FluidSynthMidiOut::outputBufferFrames() const { return m_engine->release ? PeriodSize * Periods : 0; }
+int FluidSynthMidiOut::outputBufferFrames() const
+{
+    std::lock_guard<std::mutex> held(m_engine->lock);
+    if (m_engine->pulseOut)
+        return m_engine->pulseOut->marginFrames();
+    return m_engine->driver ? PeriodSize * Periods : 0;
+}
 
 bool FluidSynthMidiOut::audioOpen() const
 {
     std::lock_guard<std::mutex> held(m_engine->lock);
-    return m_engine->driver != nullptr;
+    return m_engine->driver != nullptr || m_engine->pulseOut != nullptr;
 }
 
 void FluidSynthMidiOut::setReopenFailureHandler(std::function<void()> handler)

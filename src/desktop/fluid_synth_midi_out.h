@@ -36,7 +36,9 @@ public:
     // Interleaved stereo 16-bit frames, for a synthesizer made without audio.
     std::vector<int16_t> render(int frames);
     int sampleRate() const;
-    int outputBufferFrames() const;  // period size x periods of the audio output
+    // Frames a message waits at the audio output before it is heard: its buffer,
+    // or the margin of a stream rendered again from the play position. 0 without audio.
+    int outputBufferFrames() const;
     int activeVoices() const;  // voices the synthesizer still runs, heard or not
     std::string audioDriverName() const;  // empty without audio
     // The audio output is released after a quiet spell and re-opened by the next note.

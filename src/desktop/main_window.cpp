@@ -11,6 +11,8 @@
 #include "platform/scaled_field_area.h"
 #include "platform/window_events.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -290,7 +292,10 @@ void PlayFieldView::showCanvasNow()
     QRegion region;
     for (const Rect& r : m_canvas.takeChanged()) {
         const Rect v = m_scaling ? ScaledFieldArea(*m_scaling, r) : r;
-        region += QRect(v.left, v.top, v.width(), v.height());
+        const QRect view(v.left, v.top, v.width(), v.height());
+        region += view;
+        if (m_scaling && !m_scaled.isNull())
+            ScaleFieldPart(m_canvas.image(), *m_scaling, targetPart(view), m_scaled);
     }
     if (region.isEmpty())
         return;
@@ -301,6 +306,7 @@ void PlayFieldView::showCanvasNow()
 
 void PlayFieldView::setScaled(bool scaled)
 {
+    m_scaled = QImage();
     if (!scaled) {
         m_scaling.reset();
         return;
@@ -312,8 +318,10 @@ void PlayFieldView::setScaled(bool scaled)
 void PlayFieldView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_scaling)
+    if (m_scaling) {
         m_scaling = FitField({width(), height()}, devicePixelRatioF());
+        m_scaled = QImage();
+    }
 }
 
 void PlayFieldView::paintEvent(QPaintEvent* event)
@@ -326,23 +334,42 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
         Rect asked = m_scaling ? Rect{0, 0, MainWindow::ClientWidth, MainWindow::ClientHeight}
                                : Rect::fromSize(r.x(), r.y(), r.width(), r.height());
         m_window.events()->onExpose(asked);
+        m_scaled = QImage();  // the game may have drawn anywhere
     }
     QPainter painter(this);
     if (m_scaling) {
-        paintScaled(painter);
+        paintScaled(painter, event->region());
         return;
     }
     for (const QRect& part : event->region())
         painter.drawImage(part, m_canvas.image(), part);
 }
 
-void PlayFieldView::paintScaled(QPainter& painter)
+// The black border and the scaled field, only where asked: a flush asks for
+// what changed, and the picture is scaled again in full only after an expose.
+void PlayFieldView::paintScaled(QPainter& painter, const QRegion& region)
 {
-    painter.fillRect(rect(), Qt::black);
-    QImage scaled = ScaleFieldImage(m_canvas.image(), *m_scaling);
-    const double ratio = m_scaling->devicePixelRatio;
-    scaled.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(m_scaling->target.left / ratio, m_scaling->target.top / ratio), scaled);
+    const ScaledField& s = *m_scaling;
+    const double ratio = s.devicePixelRatio;
+    if (m_scaled.isNull()) {
+        m_scaled = ScaleFieldImage(m_canvas.image(), s);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    const QRectF target(s.target.left / ratio, s.target.top / ratio, s.target.width() / ratio, s.target.height() / ratio);
+    const QRegion picture(target.toAlignedRect());
+    for (const QRect& border : region.subtracted(picture))
+        painter.fillRect(border, Qt::black);
+    painter.setClipRegion(region);
+    for (const QRect& part : region.intersected(picture)) {
+        const Rect t = targetPart(part);
+        painter.drawImage(QPointF((s.target.left + t.left) / ratio, (s.target.top + t.top) / ratio), m_scaled,
+                          QRect(t.left, t.top, t.width(), t.height()));
+    }
+}
+
+Rect PlayFieldView::targetPart(const QRect& view) const
+{
+    return ScaledTargetPart(*m_scaling, Rect::fromSize(view.x(), view.y(), view.width(), view.height()));
 }
 
 std::optional<QPoint> PlayFieldView::fieldPoint(const QMouseEvent& event) const

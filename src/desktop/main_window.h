@@ -102,11 +102,15 @@ protected:
 private:
     // A mouse position on the field; none on the black border around a scaled one.
     std::optional<QPoint> fieldPoint(const QMouseEvent& event) const;
-    void paintScaled(QPainter& painter);
+    void paintScaled(QPainter& painter, const QRegion& region);
+    // The scaled picture's device rectangle (relative to the target) for a view rectangle.
+    Rect targetPart(const QRect& view) const;
 
     MainWindow& m_window;
     Canvas& m_canvas;
     bool m_flushing = false;
     std::optional<ScaledField> m_scaling;
+    // The field as last shown scaled; each flush scales again only what changed.
+    QImage m_scaled;
     FieldText m_text;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field)
 {
@@ -63,12 +64,106 @@ std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QP
     return QPoint(f->x, f->y);
 }
 
+namespace {
+// The field pixels under a target pixel along one axis, each weighted by how
+// much of the target pixel it covers, in 1/256 (the weights add up to 256).
+// An enlarged field puts at most two under each; a shrunk one more.
+struct Taps {
+    static constexpr int Most = 8;
+    int first = 0;
+    int count = 0;
+    int weight[Most] = {};
+};
+
+Taps footprint(int t, int fieldSize, int targetSize)
+{
+    Taps taps;
+    // Positions in units of 1 / (field size x target size): whole numbers.
+    const int64_t from = int64_t(t) * fieldSize, to = int64_t(t + 1) * fieldSize;
+    taps.first = int(from / targetSize);
+    int64_t covered[Taps::Most] = {};
+    for (int i = taps.first; i < fieldSize && int64_t(i) * targetSize < to && taps.count < Taps::Most; ++i) {
+        const int64_t start = std::max(from, int64_t(i) * targetSize), end = std::min(to, int64_t(i + 1) * targetSize);
+        covered[taps.count++] = end - start;
+    }
+    int64_t total = 0;
+    for (int i = 0; i < taps.count; ++i)
+        total += covered[i];
+    // Rounded so that the weights still add up to 256: the last takes the rest.
+    int given = 0;
+    for (int i = 0; i + 1 < taps.count; ++i)
+        given += taps.weight[i] = int((covered[i] * 256 + total / 2) / total);
+    taps.weight[taps.count - 1] = 256 - given;
+    return taps;
+}
+
+// Two pixels weighted a and b (a + b = 256), rounded: red and blue side by
+// side in one word, green in another, no channel spilling into the next.
+inline QRgb mix(QRgb p, QRgb q, uint32_t a, uint32_t b)
+{
+    const uint32_t rb = (a * (p & 0x00FF00FFu) + b * (q & 0x00FF00FFu) + 0x00800080u) >> 8;
+    const uint32_t g = (a * (p & 0x0000FF00u) + b * (q & 0x0000FF00u) + 0x00008000u) >> 8;
+    return 0xFF000000u | (rb & 0x00FF00FFu) | (g & 0x0000FF00u);
+}
+
+// lines: the field's rows under the target row, rows.first first. Red and
+// blue are summed side by side in one word, green in another: with weights
+// adding up to 256 no channel spills into the next.
+QRgb blend(const QRgb* const* lines, const Taps& rows, const Taps& cols)
+{
+    uint32_t redBlue = 0, green = 0;
+    for (int j = 0; j < rows.count; ++j) {
+        const QRgb* in = lines[j] + cols.first;
+        uint32_t rb = 0, g = 0;
+        for (int i = 0; i < cols.count; ++i) {
+            const auto w = uint32_t(cols.weight[i]);
+            rb += w * (in[i] & 0x00FF00FFu);
+            g += w * (in[i] & 0x0000FF00u);
+        }
+        const auto w = uint32_t(rows.weight[j]);
+        redBlue += w * (((rb + 0x00800080u) >> 8) & 0x00FF00FFu);
+        green += w * (((g + 0x00008000u) >> 8) & 0x0000FF00u);
+    }
+    return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) | (((green + 0x00008000u) >> 8) & 0x0000FF00u);
+}
+}  // namespace
+
+void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
+{
+    const int tw = s.target.width(), th = s.target.height();
+    const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
+    std::vector<Taps> columns;
+    for (int x = r.left; x < r.right; ++x)
+        columns.push_back(footprint(x, field.width(), tw));
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Taps rows = footprint(y, field.height(), th);
+        const QRgb* lines[Taps::Most];
+        for (int j = 0; j < rows.count; ++j)
+            lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        if (rows.count > 2 || field.width() > tw) {  // a shrunk field: any number of taps
+            for (int x = r.left; x < r.right; ++x)
+                out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+            continue;
+        }
+        // An enlarged one, the usual full screen: at most two by two, the
+        // missing ones weighted 0 (on the field's own last pixel).
+        const QRgb* top = lines[0];
+        const QRgb* bottom = rows.count > 1 ? lines[1] : lines[0];
+        const auto w0 = uint32_t(rows.weight[0]), w1 = rows.count > 1 ? uint32_t(rows.weight[1]) : 0u;
+        for (int x = r.left; x < r.right; ++x) {
+            const Taps& c = columns[size_t(x - r.left)];
+            const int right = c.count > 1 ? c.first + 1 : c.first;
+            const auto v0 = uint32_t(c.weight[0]), v1 = c.count > 1 ? uint32_t(c.weight[1]) : 0u;
+            out[x] = mix(mix(top[c.first], top[right], v0, v1), mix(bottom[c.first], bottom[right], v0, v1), w0, w1);
+        }
+    }
+}
+
 QImage ScaleFieldImage(const QImage& field, const ScaledField& s)
 {
-    const int k = s.nearestFactor;
-    QImage big = k == 1 ? field : field.scaled(field.width() * k, field.height() * k, Qt::IgnoreAspectRatio,
-                                               Qt::FastTransformation);
-    if (big.width() == s.target.width() && big.height() == s.target.height())
-        return big;
-    return big.scaled(s.target.width(), s.target.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage source = field.format() == QImage::Format_RGB32 ? field : field.convertToFormat(QImage::Format_RGB32);
+    QImage scaled(s.target.width(), s.target.height(), QImage::Format_RGB32);
+    ScaleFieldPart(source, s, Rect{0, 0, scaled.width(), scaled.height()}, scaled);
+    return scaled;
 }

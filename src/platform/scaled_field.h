@@ -36,6 +36,11 @@ std::optional<FieldPoint> MapToField(const ScaledField& layout, double logicalX,
 // A mouse position on a window showing a canvas, scaled or as it is, back on the canvas.
 std::optional<QPoint> CanvasPointAt(const std::optional<ScaledField>& layout, QPointF position);
 
-// The field enlarged nearest-neighbour to the next whole multiple, then smoothed
-// down to the target size; exactly the nearest-neighbour picture at whole factors.
+// The field at the target size, each pixel the average of the field pixels
+// under it, weighted by how much of it each covers: crisp, and exactly the
+// nearest-neighbour picture at whole factors.
 QImage ScaleFieldImage(const QImage& field, const ScaledField& layout);
+// The same for a part of the target only (target pixels, clipped to it),
+// written into an image of the target's size (RGB32, as the field): each
+// pixel depends on the field alone, so a part comes out as in the whole.
+void ScaleFieldPart(const QImage& field, const ScaledField& layout, const Rect& part, QImage& into);

@@ -34,3 +34,11 @@ Rect ScaledFieldArea(const ScaledField& s, const Rect& fieldRect)
     return {int(std::floor(device.left / r)), int(std::floor(device.top / r)), int(std::ceil(device.right / r)),
             int(std::ceil(device.bottom / r))};
 }
+
+Rect ScaledTargetPart(const ScaledField& s, const Rect& view)
+{
+    const double r = s.devicePixelRatio;
+    const int left = int(std::floor(view.left * r)) - s.target.left, top = int(std::floor(view.top * r)) - s.target.top;
+    const int right = int(std::ceil(view.right * r)) - s.target.left, bottom = int(std::ceil(view.bottom * r)) - s.target.top;
+    return {std::max(left, 0), std::max(top, 0), std::min(right, s.target.width()), std::min(bottom, s.target.height())};
+}

@@ -7,3 +7,7 @@
 // outward. The smoothing step blends each pixel with its neighbours, so the
 // field rectangle is first widened by one pixel on every side.
 Rect ScaledFieldArea(const ScaledField& layout, const Rect& fieldRect);
+// A view rectangle (logical pixels) as the part of the scaled picture under
+// it, in device pixels from the target's corner, clipped to the target: what
+// ScaleFieldPart renders again for it.
+Rect ScaledTargetPart(const ScaledField& layout, const Rect& view);

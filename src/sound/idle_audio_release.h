@@ -1,7 +1,7 @@
 // Keeps the audio output open only while the game sounds. An open output
-// wakes its thread and the sound server hundreds of times a second even in
-// silence, so it is released after a short quiet spell and opened again by
-// the next note.
+// wakes its threads and the sound server even in silence (about ten times a
+// second through the game's own PulseAudio stream, hundreds through ALSA), so
+// it is released after a short quiet spell and opened again by the next note.
 #pragma once
 #include <cstdint>
 

@@ -13,6 +13,7 @@ title="Welcome to Pimwick's Razire Vadid  "
 convert=/usr/bin/convert
 
 source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/lib/lesson_keys.bash"
 require_tools Xvfb xdotool xwininfo import compare od "$convert"
 start_session
 start_program
@@ -55,20 +56,7 @@ wait_box_b level1 -
 import -window root "$tmp/lesson.png"
 echo "lesson started: level number shown"
 
-# The seeded generator and the shuffle bag over "vmfjru ", as the game draws them.
-state=1
-rnd() { state=$(( (state * 214013 + 2531011) & 0xFFFFFFFF )); r=$(( (state >> 16) & 32767 )); }
-pool=(v m f j r u ' ')
-size=${#pool[@]}
-remaining=$size
-keys=()
-for _ in $(seq $((4 * size))); do
-  rnd
-  d=$(( remaining * r / 32767 )); [ $d -ge $remaining ] && d=$((remaining - 1))
-  keys+=("${pool[d]}")
-  t=${pool[d]}; pool[d]=${pool[remaining - 1]}; pool[remaining - 1]=$t
-  remaining=$((remaining - 1)); [ $remaining -eq 0 ] && remaining=$size
-done
+first_lesson_keys
 # The bonus row: 33 characters from the set without its space, then Beginner's spaces.
 chars=()
 for c in "${pool[@]}"; do [ "$c" != ' ' ] && chars+=("$c"); done

@@ -10,6 +10,7 @@
 # The display runs openbox, as a desktop does: activation, focus and menus then
 # behave as a learner sees them. PIMWICK_E2E_WM=none runs without a window
 # manager, where focus goes back to the root window after every popup.
+# PIMWICK_E2E_SCREEN sets the screen (1024x768x24 unless given).
 
 require_tools() {
   local tool
@@ -48,7 +49,7 @@ start_session() {
   # -noreset: by default the server resets whenever its last client leaves (a
   # script restarting the program without a window manager), and a connection
   # made during that reset is refused.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${PIMWICK_E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   [ -s "$tmp/display" ] || fail "Xvfb did not start"
