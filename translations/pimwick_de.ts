@@ -473,6 +473,10 @@ Die Dateien des Spiels beschreibt pimwick(6).
         <translation>eine Datei dieses Namens ist im Weg</translation>
     </message>
     <message>
+        <source>Pimwick is already running with the data folder %1. Only one Pimwick can use a data folder at a time.</source>
+        <translation>Pimwick läuft bereits mit dem Datenordner %1. Nur ein Pimwick kann einen Datenordner zur selben Zeit benutzen.</translation>
+    </message>
+    <message>
         <source>Could not copy %1 into %2. %3</source>
         <translation>%1 konnte nicht nach %2 kopiert werden. %3</translation>
     </message>

@@ -473,6 +473,10 @@ Véase pimwick(6) para los archivos que guarda el juego.
         <translation>un archivo con ese nombre lo impide</translation>
     </message>
     <message>
+        <source>Pimwick is already running with the data folder %1. Only one Pimwick can use a data folder at a time.</source>
+        <translation>Pimwick ya se está ejecutando con la carpeta de datos %1. Solo un Pimwick puede usar una carpeta de datos a la vez.</translation>
+    </message>
+    <message>
         <source>Could not copy %1 into %2. %3</source>
         <translation>No se pudo copiar %1 en %2. %3</translation>
     </message>

@@ -473,6 +473,10 @@ Voir pimwick(6) pour les fichiers que garde le jeu.
         <translation>un fichier de ce nom est déjà là</translation>
     </message>
     <message>
+        <source>Pimwick is already running with the data folder %1. Only one Pimwick can use a data folder at a time.</source>
+        <translation>Pimwick fonctionne déjà avec le dossier des données %1. Un seul Pimwick peut utiliser un dossier des données à la fois.</translation>
+    </message>
+    <message>
         <source>Could not copy %1 into %2. %3</source>
         <translation>Impossible de copier %1 dans %2. %3</translation>
     </message>

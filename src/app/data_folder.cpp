@@ -95,8 +95,25 @@ std::string folderMessage(const std::string& folder, FolderStep step, const std:
 
 std::string FolderInUseMessage(const std::string& folder)
 {
-    return "Pimwick is already running with the data folder " + folder +
-           ". Only one Pimwick can use a data folder at a time.";
+    return FillIn(Translated("Game", "Pimwick is already running with the data folder %1. "
+                                     "Only one Pimwick can use a data folder at a time."),
+                  {folder});
+}
+
+std::string FolderUnmadeMessage(const std::string& folder, const DataFolderReport& report)
+{
+    const std::string reason =
+        report.folderReason.empty() ? Translated("Game", "a file of that name is in the way") : report.folderReason;
+    return folderMessage(folder, FolderStep::Made, reason);
+}
+
+std::vector<std::string> CopyErrorMessages(const std::string& folder, const DataFolderReport& report)
+{
+    std::vector<std::string> messages;
+    for (const DataFolderReport::CopyFailure& failure : report.copyFailures)
+        messages.push_back(FillIn(Translated("Game", "Could not copy %1 into %2. %3"),
+                                  {failure.name, folder, FileErrorMessage(failure.error, failure.name)}));
+    return messages;
 }
 
 DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<std::string>& sources, Files& files,
@@ -106,8 +123,8 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        std::string reason = ec ? ec.message() : Translated("Game", "a file of that name is in the way");
-        report.folderError = folderMessage(folder, FolderStep::Made, reason);
+        report.folderUnmade = true;
+        report.folderReason = ec ? ec.message() : "";
         return report;
     }
     if (lock && lock->take(folder) == FolderLock::State::HeldElsewhere) {
@@ -125,8 +142,7 @@ DataFolderReport PrepareDataFolder(const std::string& folder, const std::vector<
         // A link in the folder is replaced by the copy, never written through.
         if (FileError e = files.save(target, original.bytes, Files::Links::Replace, Files::Durability::Remakeable);
             e != FileError::None)
-            report.copyErrors.push_back(FillIn(Translated("Game", "Could not copy %1 into %2. %3"),
-                                               {name, folder, FileErrorMessage(e, name)}));
+            report.copyFailures.push_back({name, e});
     }
     return report;
 }
@@ -140,15 +156,15 @@ bool EnterDataFolder(const std::string& folder, const std::vector<std::string>& 
 bool EnterPreparedDataFolder(const std::string& folder, const DataFolderReport& report, Files& files,
                              Prompts& prompts, std::chrono::system_clock::time_point runStart)
 {
-    if (!report.folderError.empty()) {
-        prompts.message(report.folderError, PromptIcon::Stop);
+    if (report.folderUnmade) {
+        prompts.message(FolderUnmadeMessage(folder, report), PromptIcon::Stop);
         return false;
     }
     if (report.inUse) {
         prompts.message(FolderInUseMessage(folder), PromptIcon::Exclamation);
         return false;
     }
-    for (const std::string& error : report.copyErrors)
+    for (const std::string& error : CopyErrorMessages(folder, report))
         prompts.message(error, PromptIcon::Exclamation);
     if (::chdir(folder.c_str()) != 0) {
         prompts.message(folderMessage(folder, FolderStep::Entered, std::strerror(errno)), PromptIcon::Stop);

@@ -1,6 +1,8 @@
 // The program's data folder: where it keeps its record files and finds the
 // shipped ones, since it opens every file by a relative name.
 #pragma once
+#include "records/files.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -20,11 +22,22 @@ std::vector<std::string> ShippedDataFolders(const std::string& programDirectory)
 // The files copied into the data folder.
 const std::vector<std::string>& ShippedDataFiles();
 
+// What preparing the folder found. It runs before the interface language is
+// loaded, so it keeps the facts and the messages are worded when shown.
 struct DataFolderReport {
-    std::string folderError;              // the folder cannot be made: nothing else was done
-    std::vector<std::string> copyErrors;  // one message per shipped file that failed to copy
-    bool inUse = false;                   // another game holds the folder: nothing was done
+    struct CopyFailure {
+        std::string name;
+        FileError error = FileError::None;
+    };
+    bool folderUnmade = false;              // the folder cannot be made: nothing else was done
+    std::string folderReason;               // the system's reason; empty when a file is in the way
+    std::vector<CopyFailure> copyFailures;  // each shipped file that failed to copy
+    bool inUse = false;                     // another game holds the folder: nothing was done
 };
+
+// The messages of a report, in the interface language.
+std::string FolderUnmadeMessage(const std::string& folder, const DataFolderReport& report);
+std::vector<std::string> CopyErrorMessages(const std::string& folder, const DataFolderReport& report);
 
 // Creates the folder and brings each shipped file in (from the first source
 // folder that has it, names matched ignoring case). A file is copied when it

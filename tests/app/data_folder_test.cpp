@@ -53,8 +53,8 @@ TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)
 
     FaultyFiles files;
     DataFolderReport report = PrepareDataFolder("home/pimwick", {"build/data", "share"}, files);
-    EXPECT_EQ(report.folderError, "");
-    EXPECT_TRUE(report.copyErrors.empty());
+    EXPECT_FALSE(report.folderUnmade);
+    EXPECT_TRUE(report.copyFailures.empty());
     EXPECT_EQ(contents("home/pimwick/us_eng.kmp"), "built map");
     EXPECT_EQ(contents("home/pimwick/PIMWICK.HLP"), "help");
     EXPECT_EQ(contents("home/pimwick/num_pad.bmp"), "learner's own");
@@ -63,7 +63,7 @@ TEST(DataFolder, CopiesMissingFilesAndNeverOverwrites)
     EXPECT_EQ(files.syncs, 0) << "copies that are made again when cut short are not synced";
 
     std::ofstream("home/pimwick/us_eng.kmp") << "edited";
-    EXPECT_EQ(PrepareDataFolder("home/pimwick", {"build/data"}, files).folderError, "");
+    EXPECT_FALSE(PrepareDataFolder("home/pimwick", {"build/data"}, files).folderUnmade);
     EXPECT_EQ(contents("home/pimwick/us_eng.kmp"), "edited");
 }
 
@@ -72,7 +72,7 @@ TEST(DataFolder, ReportsAFolderThatCannotBeMade)
     ScopedWorkDirectory dir;
     std::ofstream("file") << "x";
     FaultyFiles files;
-    EXPECT_NE(PrepareDataFolder("file/pimwick", {}, files).folderError, "");
+    EXPECT_TRUE(PrepareDataFolder("file/pimwick", {}, files).folderUnmade);
 }
 
 TEST(DataFolder, RepairsEmptyAndCutShortCopiesAndKeepsChangedFiles)
@@ -100,7 +100,7 @@ TEST(DataFolder, RepairsEmptyAndCutShortCopiesAndKeepsChangedFiles)
             std::ofstream("data/US_ENG.KMP") << c.present;  // matched ignoring case
         FaultyFiles files;
         DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
-        EXPECT_TRUE(report.copyErrors.empty());
+        EXPECT_TRUE(report.copyFailures.empty());
         std::string name = c.present ? "data/US_ENG.KMP" : "data/us_eng.kmp";
         EXPECT_EQ(contents(name), c.after) << (c.present ? c.present : "(none)");
         EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
@@ -125,7 +125,7 @@ TEST(DataFolder, OnlyCopiesThatMayBeCutShortAreRead)
             opened.push_back(path);
     };
     DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
-    EXPECT_TRUE(report.copyErrors.empty());
+    EXPECT_TRUE(report.copyFailures.empty());
     EXPECT_EQ(opened, std::vector<std::string>{"data/num_pad.bmp"});
     EXPECT_EQ(contents("data/us_eng.kmp"), "shipped map");
     EXPECT_EQ(contents("data/NUM_PAD.KMP"), "my own longer pad");
@@ -141,14 +141,14 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoPartialFile)
     FaultyFiles files;
     files.writeFault = ENOSPC;  // the disk fills up
     DataFolderReport report = PrepareDataFolder("data", {"share"}, files);
-    ASSERT_EQ(report.copyErrors.size(), 2u);
-    EXPECT_EQ(report.copyErrors[0],
+    ASSERT_EQ(report.copyFailures.size(), 2u);
+    EXPECT_EQ(CopyErrorMessages("data", report)[0],
               "Could not copy us_eng.kmp into data. There was not enough space on the disk for us_eng.kmp.");
     EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 0);
 
     // The next start, with room again, makes the copies.
     files.writeFault = 0;
-    EXPECT_TRUE(PrepareDataFolder("data", {"share"}, files).copyErrors.empty());
+    EXPECT_TRUE(PrepareDataFolder("data", {"share"}, files).copyFailures.empty());
     EXPECT_EQ(contents("data/PIMWICK.HLP"), "<html>help</html>");
 }
 
