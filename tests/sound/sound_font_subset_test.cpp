@@ -34,6 +34,16 @@ void* operator new(size_t size)
         return p;
     throw std::bad_alloc();
 }
+// The library's temporary buffers come from the nothrow form: it must share the
+// malloc behind the delete above, or a sanitizer sees new paired with free.
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 
