@@ -1,6 +1,8 @@
 // "Delete a user": the name box, the password check and the removal.
 #include "users/delete_user_flow.h"
 
+#include "users/password_throttle.h"
+
 #include "platform/prompts.h"
 #include "users/passwords.h"
 #include "records/plain_names.h"
@@ -41,10 +43,13 @@ DeleteUserSession::Answer DeleteUserFlow::deleteIt(const std::string& name, cons
     if (slot == 0)
         return Answer::Close;
     UserRecord user = list.slot(slot);
+    m_throttle.waitBeforeCheck();
     if (CheckPassword(user, password.text()) == PasswordCheck::Wrong) {
+        m_throttle.wrong();
         m_prompts.message(UserText::WrongPassword, PromptIcon::Exclamation);
         return Answer::WrongPassword;
     }
+    m_throttle.right();
     list.remove(slot);
     // The list is saved first: a failed save must not leave a user without a record file.
     if (!m_store.save(list))

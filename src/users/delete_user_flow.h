@@ -3,11 +3,16 @@
 #include "users/user_dialogs.h"
 #include "users/user_list_store.h"
 
+class PasswordThrottle;
 class Prompts;
 
 class DeleteUserFlow : public DeleteUserSession {
 public:
-    DeleteUserFlow(UserListStore& store, Prompts& prompts) : m_store(store), m_prompts(prompts) {}
+    // The throttle is the one Select User checks with: a password guessed here costs the same waits.
+    DeleteUserFlow(UserListStore& store, Prompts& prompts, PasswordThrottle& throttle)
+        : m_store(store), m_prompts(prompts), m_throttle(throttle)
+    {
+    }
     void open();  // fills the name box; a missing list leaves it empty
 
     const NameBox& nameBox() const override { return m_nameBox; }
@@ -19,5 +24,6 @@ private:
 
     UserListStore& m_store;
     Prompts& m_prompts;
+    PasswordThrottle& m_throttle;
     NameBox m_nameBox{{}};
 };

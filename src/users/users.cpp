@@ -64,7 +64,7 @@ void Users::addUser()
 void Users::deleteUser()
 {
     UserListStore store(m_recordFiles, m_files, m_prompts);
-    DeleteUserFlow flow(store, m_prompts);
+    DeleteUserFlow flow(store, m_prompts, m_throttle);
     flow.open();
     m_dialogs.deleteUser(flow);
 }

@@ -43,7 +43,7 @@ private:
     UserDialogs& m_dialogs;
     RecordFiles& m_recordFiles;
     Files& m_files;
-    PasswordThrottle m_throttle;  // across every Select User of the run
+    PasswordThrottle m_throttle;  // across every Select and Delete User of the run
     bool m_libraryStarted = false;
     std::vector<std::string> m_newLearnerFiles;
 };

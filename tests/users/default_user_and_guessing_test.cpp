@@ -65,4 +65,20 @@ TEST_F(UsersGame, WrongPasswordsInARowMakeEachNextCheckWaitLonger)
     game.onCommand(Cmd::SelectUser);
     EXPECT_EQ(fp.clock.sleeps, (std::vector<int>{1000, 500}));
 }
+
+// Delete a user checks passwords too: its guesses share the same count and waits.
+TEST_F(UsersGame, GuessesThroughDeleteAUserCostTheSameWaits)
+{
+    PlantFile("USERS.REC", ListOf({DefaultUser(), HashedUser("Ann", "right", "ann.usr")}));
+    for (int i = 0; i < 2; ++i)
+        dialogs.selectSteps.push_back(dialogs.ok("Ann", "wrong"));
+    dialogs.selectSteps.push_back(dialogs.cancel());
+    game.onCommand(Cmd::SelectUser);
+    for (int i = 0; i < 3; ++i)
+        dialogs.deleteSteps.push_back(dialogs.deleteIt("Ann", "wrong", false));
+    dialogs.deleteSteps.push_back(dialogs.deleteIt("Ann", "right", false));
+    game.onCommand(Cmd::DeleteUser);
+    EXPECT_EQ(fp.clock.sleeps, (std::vector<int>{1000, 2000, 4000}));
+    EXPECT_EQ(dialogs.deleteAnswers.back(), DeleteUserSession::Answer::Close);
+}
 }  // namespace
