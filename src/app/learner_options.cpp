@@ -85,8 +85,8 @@ void CopyOptionFields(const SettingsRecord& from, SettingsRecord& to)
     const Bytes source = SerializeSettings(from);
     ByteWriter w(SerializeSettings(to));
     for (F field : OptionFields) {
-        const SettingsFieldSpec& spec = SettingsLayout[size_t(field)];
-        for (size_t i = spec.offset; i < spec.offset + spec.size; ++i)
+        const SettingsFieldSpec& place = SettingsLayout[size_t(field)];
+        for (size_t i = place.offset; i < place.offset + place.size; ++i)
             w.u8(i, source[i]);
     }
     SettingsRecord result = ParseSettings(w.data());

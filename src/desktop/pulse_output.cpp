@@ -69,11 +69,11 @@ bool PulseOutput::waitUntilReady()
             return false;
         pa.pa_threaded_mainloop_wait(m_loop);
     }
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
     // The mixer lists the stream under the game's name (the context's) and groups it by its role.
     pa_proplist* properties = pa.pa_proplist_new();
     pa.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, SoundStreamRole);
-    m_stream = pa.pa_stream_new_with_proplist(m_context, SoundStreamMedia, &spec, nullptr, properties);
+    m_stream = pa.pa_stream_new_with_proplist(m_context, SoundStreamMedia, &format, nullptr, properties);
     pa.pa_proplist_free(properties);
     if (!m_stream)
         return false;
