@@ -32,24 +32,18 @@ DeleteUserSession::Answer DeleteUserFlow::deleteIt(const std::string& name, cons
                           PromptIcon::Exclamation);
         return Answer::StayOpen;
     }
-    auto read = m_store.read(UserListStore::Damaged::TreatAsMissing);
-    if (read.status != UserListStore::Status::Loaded) {
-        if (read.status == UserListStore::Status::Missing)
-            m_prompts.message(UserText::CannotOpenList, PromptIcon::Exclamation);
+    std::optional<UserList> read = m_store.readToCheck();
+    if (!read)
         return Answer::Close;
-    }
-    UserList& list = *read.list;
+    UserList& list = *read;
     uint32_t slot = list.findExact(name);
     if (slot == 0)
         return Answer::Close;
     UserRecord user = list.slot(slot);
-    m_throttle.waitBeforeCheck();
-    if (CheckPassword(user, password.text()) == PasswordCheck::Wrong) {
-        m_throttle.wrong();
+    if (m_throttle.check(user, password.text()) == PasswordCheck::Wrong) {
         m_prompts.message(UserText::WrongPassword, PromptIcon::Exclamation);
         return Answer::WrongPassword;
     }
-    m_throttle.right();
     list.remove(slot);
     // The list is saved first: a failed save must not leave a user without a record file.
     if (!m_store.save(list))

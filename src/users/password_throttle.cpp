@@ -19,6 +19,17 @@ int PasswordThrottle::delayMs() const
     return std::min(FirstDelayMs << doublings, MaxDelayMs);
 }
 
+PasswordCheck PasswordThrottle::check(const UserRecord& user, const std::string& typed)
+{
+    waitBeforeCheck();
+    const PasswordCheck result = CheckPassword(user, typed);
+    if (result == PasswordCheck::Wrong)
+        wrong();
+    else
+        right();
+    return result;
+}
+
 void PasswordThrottle::waitBeforeCheck()
 {
     const uint32_t since = m_clock.tickCount() - m_lastWrong;  // wraps as the tick count does

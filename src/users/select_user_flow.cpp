@@ -65,24 +65,18 @@ SelectUserSession::Answer SelectUserFlow::ok(const std::string& name, const Type
     }
     if (!m_nameBox.containsIgnoringCase(name))
         return Answer::StayOpen;
-    auto read = m_store.read(UserListStore::Damaged::TreatAsMissing);
-    if (read.status != UserListStore::Status::Loaded) {
-        if (read.status == UserListStore::Status::Missing)
-            m_prompts.message(UserText::CannotOpenList, PromptIcon::Exclamation);
+    std::optional<UserList> read = m_store.readToCheck();
+    if (!read)
         return Answer::Close;
-    }
-    UserList& list = *read.list;
+    UserList& list = *read;
     uint32_t slot = list.findExact(name);
     if (slot == 0)
         return Answer::Close;
-    m_throttle.waitBeforeCheck();
-    PasswordCheck check = CheckPassword(list.slot(slot), password.text());
+    PasswordCheck check = m_throttle.check(list.slot(slot), password.text());
     if (check == PasswordCheck::Wrong) {
-        m_throttle.wrong();
         m_prompts.message(UserText::WrongPassword, PromptIcon::Exclamation);
         return Answer::WrongPassword;
     }
-    m_throttle.right();
     if (check == PasswordCheck::RightButUnhashed)
         upgradeToHash(list, slot, password.text());
     m_currentUser = list.slot(slot);

@@ -6,6 +6,14 @@
 #include "records/record_files.h"
 #include "users/user_messages.h"
 
+std::optional<UserList> UserListStore::readToCheck()
+{
+    Read result = read(Damaged::TreatAsMissing);
+    if (result.status == Status::Missing)
+        m_prompts.message(UserText::CannotOpenList, PromptIcon::Exclamation);
+    return result.status == Status::Loaded ? std::move(result.list) : std::nullopt;
+}
+
 UserListStore::Read UserListStore::read(Damaged damaged)
 {
     LoadedRecord load = m_recordFiles.load(UserListFileName, MaxRecordFileBytes + 1);

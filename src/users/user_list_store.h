@@ -28,6 +28,9 @@ public:
     // the learner agrees, before the caller makes a new list (No: Failed), or
     // counts as missing.
     Read read(Damaged damaged);
+    // For a password check: a damaged list counts as missing, and a missing
+    // one says so; nullopt when there is no list to check against.
+    std::optional<UserList> readToCheck();
     // For the checks while typing: no message, no file moved; nullopt when unreadable.
     std::optional<UserList> peek();
     // Saves atomically over the bare name; on failure shows the file error and returns false.
