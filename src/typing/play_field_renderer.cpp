@@ -86,12 +86,43 @@ void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t val
     // characters alone could leave the left of a wider old value: clear as far
     // left as the last value in this box reached, and no further, because a
     // label may share the box's left part.
-    const int left = std::max(box.left, box.right - dc.textExtent(text).width);
     ShownValue& shown = m_shown[{&dc, box.left, box.top}];
+    if (showStoredValue(dc, box, shown, value))
+        return;
+    const int left = std::max(box.left, box.right - dc.textExtent(text).width);
     const int clearFrom = shown.left > 0 ? std::min(shown.left, left) : left;
     dc.fillRect({clearFrom, box.top, box.right, box.bottom}, Colours::Black);
-    shown = {left, value};
+    shown.left = left, shown.value = value;
     dc.drawText(text, box, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+    storeValuePixels(dc, box, shown);
+}
+
+// The text is clipped to the box and right-aligned on the black the fill laid
+// from its left: for the same value in the same font, that part of the box is
+// all the drawing changes, whatever lay under it.
+bool PlayFieldRenderer::showStoredValue(Canvas& dc, const Rect& box, const ShownValue& shown, int32_t value) const
+{
+    if (!shown.pixels || shown.value != value || !(shown.font == dc.font()) ||
+        shown.pixels->width() != box.width() || shown.pixels->height() != box.height())
+        return false;
+    const int offset = shown.left - box.left;
+    dc.copyFrom(*shown.pixels, offset, 0, box.right - shown.left, box.height(), shown.left, box.top);
+    return true;
+}
+
+void PlayFieldRenderer::storeValuePixels(const Canvas& dc, const Rect& box, ShownValue& shown)
+{
+    shown.font = dc.font();
+    const bool blocks = !dc.mapped() && !dc.image().isNull() && box.left >= 0 && box.top >= 0 &&
+                        box.right <= dc.width() && box.bottom <= dc.height();
+    if (!blocks) {
+        shown.pixels.reset();
+        return;
+    }
+    if (!shown.pixels || shown.pixels->width() != box.width() || shown.pixels->height() != box.height())
+        shown.pixels.emplace(box.width(), box.height());
+    const int offset = shown.left - box.left;
+    shown.pixels->copyFrom(dc, shown.left, box.top, box.right - shown.left, box.height(), offset, 0);
 }
 
 void PlayFieldRenderer::eraseFromPlayField(Canvas& dc, const Rect& r)

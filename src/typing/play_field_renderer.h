@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -143,10 +144,16 @@ private:
     PictureFonts& m_pictureFonts;
     Window& m_window;
     Clock& m_clock;
-    // The last value drawn in each status box and where it began, by surface and box corner.
+    // The last value drawn in each status box and where it began, by surface and box corner,
+    // with what its drawing left from there to the box's right edge in that font: the same
+    // value is shown again by copying those pixels, without laying out its text.
     struct ShownValue {
         int left = 0;
         int32_t value = 0;
+        FontSpec font;
+        std::optional<Canvas> pixels;  // the box's size; the value's part at its right
     };
+    bool showStoredValue(Canvas& dc, const Rect& box, const ShownValue& shown, int32_t value) const;
+    static void storeValuePixels(const Canvas& dc, const Rect& box, ShownValue& shown);
     std::map<std::tuple<const Canvas*, int, int>, ShownValue> m_shown;
 };
