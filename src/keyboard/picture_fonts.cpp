@@ -176,6 +176,13 @@ void PictureFonts::drawTextAt(Canvas& dc, int x, int y, std::string_view text)
 
 void PictureFonts::buildCharWidthTable(const Canvas& dc)
 {
+    // The widths follow from the font and the mode alone, and measuring all 256
+    // costs more than the label they are measured for.
+    if (m_widthsMeasured && m_widthsFont == dc.font() && m_widthsForPictureFont == (pictureFontActive != 0))
+        return;
+    m_widthsMeasured = true;
+    m_widthsFont = dc.font();
+    m_widthsForPictureFont = pictureFontActive != 0;
     for (int code = 0; code < 256; ++code) {
         int w = pictureFontActive ? MeasuredGlyphWidth : dc.charWidth(uint8_t(code));
         charWidthTable[size_t(code)] = int8_t(std::clamp(w, 0, 127));  // a signed byte each

@@ -71,6 +71,10 @@ private:
     Canvas m_scratch;
     PackedDib m_pictureDib;
     bool m_glyphBitmapExists = false;
+    // What the width table was last measured for.
+    bool m_widthsMeasured = false;
+    FontSpec m_widthsFont;
+    bool m_widthsForPictureFont = false;
 };
 
 // The open dialog for picture-font files: its filter, no read-only box, the program folder.

@@ -214,6 +214,16 @@ TEST_F(PictureFontsTest, WidthsAndMeasuring)
     EXPECT_EQ(fonts.measureText(canvas, "The quick brown fox"), sum);
     EXPECT_GT(sum, 100u);
     EXPECT_EQ(fonts.measureText(canvas, ""), 0u);
+
+    // Measured again for another font, and for the picture font once more.
+    const int8_t at14 = fonts.charWidthTable['W'];
+    canvas.selectFont(FontSpec{"Times New Roman", 40});
+    fonts.buildCharWidthTable(canvas);
+    EXPECT_EQ(fonts.charWidthTable['W'], canvas.charWidth('W'));
+    EXPECT_GT(fonts.charWidthTable['W'], at14);
+    fonts.pictureFontActive = 1;
+    fonts.buildCharWidthTable(canvas);
+    EXPECT_EQ(fonts.charWidthTable['W'], 24);
 }
 
 TEST_F(PictureFontsTest, PictureFontFilesReplaceTheGlyphsAndUnreadableOnesDoNot)
