@@ -41,6 +41,34 @@ void blend(const QImage& src, QImage& dst, int sx, int sy, int w, int h, int dx,
     }
 }
 
+// One row of a one-bit mask ANDed onto d from bit sx on; the leftmost pixel is
+// a byte's high bit. A mask is mostly whole bytes of one bit (the hands' clear
+// surround, their solid middle): those take eight pixels at once.
+void andRowFromBits(const uchar* bits, int sx, int w, QRgb* d, const QRgb (&colours)[2])
+{
+    const QRgb c0 = colours[0] & 0x00FFFFFFu, flip = (colours[0] ^ colours[1]) & 0x00FFFFFFu;
+    int x = 0;
+    while (x < w) {
+        const int at = sx + x;
+        const uchar byte = bits[at >> 3];
+        if ((at & 7) == 0 && x + 8 <= w) {
+            if (byte == 0x00 || byte == 0xFF) {
+                const QRgb c = byte ? c0 ^ flip : c0;
+                for (int k = 0; k < 8; ++k)
+                    d[x + k] = 0xFF000000u | (c & d[x + k]);
+            } else {
+                for (int k = 0; k < 8; ++k)  // a bit of one picks the other colour
+                    d[x + k] = 0xFF000000u | ((c0 ^ (flip & (0u - ((byte >> (7 - k)) & 1u)))) & d[x + k]);
+            }
+            x += 8;
+            continue;
+        }
+        const int bit = (byte >> (7 - (at & 7))) & 1;
+        d[x] = 0xFF000000u | (colours[bit] & d[x] & 0x00FFFFFFu);
+        ++x;
+    }
+}
+
 std::string stripPrefixes(std::string_view text)
 {
     std::string out;
@@ -259,14 +287,8 @@ void Canvas::andFromMask(const QImage& mask, int sx, int sy, int w, int h, int d
     if (!clipBlock(mask, m_image, sx, sy, w, h, dx, dy))
         return;
     const QRgb colours[2] = {mask.color(0), mask.color(1)};
-    for (int y = 0; y < h; ++y) {
-        const uchar* bits = mask.constScanLine(sy + y);
-        auto* d = reinterpret_cast<QRgb*>(m_image.scanLine(dy + y)) + dx;
-        for (int x = 0; x < w; ++x) {
-            const int bit = (bits[(sx + x) >> 3] >> (7 - ((sx + x) & 7))) & 1;  // the leftmost pixel is the high bit
-            d[x] = 0xFF000000u | (colours[bit] & d[x] & 0x00FFFFFFu);
-        }
-    }
+    for (int y = 0; y < h; ++y)
+        andRowFromBits(mask.constScanLine(sy + y), sx, w, reinterpret_cast<QRgb*>(m_image.scanLine(dy + y)) + dx, colours);
     m_changed.add(Rect::fromSize(dx, dy, w, h));
 }
 

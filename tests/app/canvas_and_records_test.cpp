@@ -25,26 +25,37 @@ TEST(Canvas, AndThenOrDrawsAMaskedSpriteAndKeepsTheBackground)
 
 // A one-bit mask ANDs exactly as the same mask widened to full colour, with
 // its own two colours (not only black and white), from any bit offset and
-// clipped at every edge.
+// clipped at every edge; the second mask is black and white in runs of whole
+// bytes with single bits between them.
 TEST(Canvas, AOneBitMaskAndsAsItsFullColourForm)
 {
-    QImage bits(13, 5, QImage::Format_Mono);
-    bits.setColorTable({qRgb(0x30, 0xC0, 0x0F), qRgb(0xFF, 0x7F, 0xF0)});
-    for (int y = 0; y < bits.height(); ++y)
-        for (int x = 0; x < bits.width(); ++x)
-            bits.setPixel(x, y, (x * 3 + y) % 4 == 0 ? 0 : 1);
-    const Canvas wide(bits);
+    QImage dotted(13, 5, QImage::Format_Mono);
+    dotted.setColorTable({qRgb(0x30, 0xC0, 0x0F), qRgb(0xFF, 0x7F, 0xF0)});
+    for (int y = 0; y < dotted.height(); ++y)
+        for (int x = 0; x < dotted.width(); ++x)
+            dotted.setPixel(x, y, (x * 3 + y) % 4 == 0 ? 0 : 1);
+    QImage runs(45, 5, QImage::Format_Mono);
+    runs.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < runs.height(); ++y)
+        for (int x = 0; x < runs.width(); ++x)
+            runs.setPixel(x, y, x < 16 || x == 27 || (x >= 32 && x != 40 + y) ? 1 : 0);
     struct Case {
         int sx, sy, w, h, dx, dy;
     };
-    const Case cases[] = {{0, 0, 13, 5, 2, 1}, {3, 1, 9, 3, 0, 0}, {0, 0, 13, 5, -4, -2}, {5, 0, 20, 9, 10, 6}};
-    for (const Case& c : cases) {
-        Canvas expected(16, 8, Colour{0x9A, 0x5C, 0xE3});
-        Canvas drawn(16, 8, Colour{0x9A, 0x5C, 0xE3});
-        expected.andFrom(wide, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
-        drawn.andFromMask(bits, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
-        EXPECT_EQ(drawn.image(), expected.image()) << "from " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
-    }
+    const Case cases[] = {{0, 0, 13, 5, 2, 1},   {3, 1, 9, 3, 0, 0},     {0, 0, 13, 5, -4, -2},
+                          {5, 0, 20, 9, 10, 6},  {0, 0, 45, 5, 3, 1},    {8, 0, 30, 5, 0, 2},
+                          {3, 0, 42, 5, -5, 0},  {1, 1, 44, 4, 20, 0}};
+    for (const QImage& bits : {dotted, runs})
+        for (const Case& c : cases) {
+            const Canvas wide(bits);
+            Canvas expected(50, 8, Colour{0x9A, 0x5C, 0xE3});
+            expected.fillRect({0, 4, 50, 8}, Colour{0x12, 0xF0, 0x66});
+            Canvas drawn = expected;
+            expected.andFrom(wide, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
+            drawn.andFromMask(bits, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
+            EXPECT_EQ(drawn.image(), expected.image())
+                << bits.width() << " wide, from " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+        }
 }
 
 TEST(Canvas, BlockCopiesAreClippedToBothSurfaces)
