@@ -82,13 +82,13 @@ void PlayFieldRenderer::showStatusValue(Canvas& dc, const Rect& box, int32_t val
     dc.setTextColour(Colours::White);
     dc.setBackgroundColour(Colours::Black);
     dc.setBackgroundMode(BackgroundMode::Opaque);
+    ShownValue& shown = m_shown[{&dc, box.left, box.top}];
+    if (showStoredValue(dc, box, shown, value))
+        return;
     // Blanks are narrower than digits in a proportional face, so the seven padded
     // characters alone could leave the left of a wider old value: clear as far
     // left as the last value in this box reached, and no further, because a
     // label may share the box's left part.
-    ShownValue& shown = m_shown[{&dc, box.left, box.top}];
-    if (showStoredValue(dc, box, shown, value))
-        return;
     const int left = std::max(box.left, box.right - dc.textExtent(text).width);
     const int clearFrom = shown.left > 0 ? std::min(shown.left, left) : left;
     dc.fillRect({clearFrom, box.top, box.right, box.bottom}, Colours::Black);
