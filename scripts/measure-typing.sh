@@ -49,43 +49,14 @@ measure() {
     'BEGIN { s = ns / 1e9; printf "%.2f %.2f\n", 100 * g / hz / s, 100 * p / hz / s }' >>"$out"
 }
 
-press() { focus_window && xdotool key --delay 150 "$@"; }
 # A key every $1 ms: xdotool waits its delay half after the press, half after the release.
 type_at() { focus_window && xdotool type --delay $((2 * $1)) -- "$2"; }
-# Until xdotool search ARGS... finds a visible window: sets $wid.
-wait_window() {  # WHAT ARGS...
-  local what=$1 deadline=$((SECONDS + 30))
-  shift
-  until wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-    [ $SECONDS -lt $deadline ] || fail "$what did not show"
-    sleep 0.3
-  done
-}
-
-# A fresh data folder each time: the seeded generator then gives the keys
-# worked out here.
-start_game() {  # PROGRAM [OPTION...]
-  program=$1
-  program_args=("${@:2}")
-  export XDG_DATA_HOME="$tmp/data"
-  rm -rf "$XDG_DATA_HOME"
-  start_program
-  wait_popups 0 20 "the start-up windows"
-  sleep 1
-}
 
 game_lesson() {  # OUT full|window PROGRAM [OPTION...]
   local out=$1 screen=$2
   shift 2
   start_game "$@"
-  choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return
-  if [ "$screen" = full ]; then
-    press alt+o; sleep 0.4; press Up Return  # Options: Use Preferred Screen Size, the last item
-    sleep 1
-    [ "$(xwininfo -id "$wid" | sed -n 's/^ *Width: //p')" = 1920 ] || fail "the game did not go full screen"
-  fi
-  press ctrl+n
-  sleep 4  # READY, SET, GO and the first key
+  start_lesson "$screen"
   first_lesson_keys
   local text=""
   for k in "${keys[@]:0:24}"; do text+="$k"; done

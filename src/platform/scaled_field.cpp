@@ -128,36 +128,79 @@ QRgb blend(const QRgb* const* lines, const Taps& rows, const Taps& cols)
 }
 }  // namespace
 
-void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
+namespace {
+// A shrunk field: any number of taps a pixel.
+void scaleDown(const QImage& field, const ScaledField& s, const Rect& r, QImage& into)
 {
-    const int tw = s.target.width(), th = s.target.height();
-    const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
     std::vector<Taps> columns;
     for (int x = r.left; x < r.right; ++x)
-        columns.push_back(footprint(x, field.width(), tw));
+        columns.push_back(footprint(x, field.width(), s.target.width()));
     for (int y = r.top; y < r.bottom; ++y) {
-        const Taps rows = footprint(y, field.height(), th);
+        const Taps rows = footprint(y, field.height(), s.target.height());
         const QRgb* lines[Taps::Most];
         for (int j = 0; j < rows.count; ++j)
             lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
         auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
-        if (rows.count > 2 || field.width() > tw) {  // a shrunk field: any number of taps
-            for (int x = r.left; x < r.right; ++x)
-                out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+        for (int x = r.left; x < r.right; ++x)
+            out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+    }
+}
+
+// An enlarged field, the usual full screen: at most two by two, mixed across
+// first, then down, the missing ones weighted 0 (on the field's own last
+// pixel). A field row is mixed across once for all the target rows it is
+// under: the last two are kept, one for each parity of the row number.
+void scaleUp(const QImage& field, const ScaledField& s, const Rect& r, QImage& into)
+{
+    const auto n = size_t(r.width());
+    std::vector<int> left(n), right(n);
+    std::vector<uint32_t> leftWeight(n), rightWeight(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Taps c = footprint(r.left + int(i), field.width(), s.target.width());
+        left[i] = c.first;
+        right[i] = c.count > 1 ? c.first + 1 : c.first;
+        leftWeight[i] = uint32_t(c.weight[0]);
+        rightWeight[i] = c.count > 1 ? uint32_t(c.weight[1]) : 0u;
+    }
+    std::vector<QRgb> mixed(2 * n);
+    int mixedRow[2] = {-1, -1};
+    auto across = [&](int row) -> const QRgb* {
+        QRgb* line = mixed.data() + size_t(row & 1) * n;
+        if (mixedRow[row & 1] != row) {
+            mixedRow[row & 1] = row;
+            const auto* in = reinterpret_cast<const QRgb*>(field.constScanLine(row));
+            for (size_t i = 0; i < n; ++i)
+                line[i] = mix(in[left[i]], in[right[i]], leftWeight[i], rightWeight[i]);
+        }
+        return line;
+    };
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Taps rows = footprint(y, field.height(), s.target.height());
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y)) + r.left;
+        const QRgb* top = across(rows.first);
+        const uint32_t w1 = rows.count > 1 ? uint32_t(rows.weight[1]) : 0u;
+        if (w1 == 0) {  // mixing with weight 0 gives the pixel itself
+            std::copy(top, top + n, out);
             continue;
         }
-        // An enlarged one, the usual full screen: at most two by two, the
-        // missing ones weighted 0 (on the field's own last pixel).
-        const QRgb* top = lines[0];
-        const QRgb* bottom = rows.count > 1 ? lines[1] : lines[0];
-        const auto w0 = uint32_t(rows.weight[0]), w1 = rows.count > 1 ? uint32_t(rows.weight[1]) : 0u;
-        for (int x = r.left; x < r.right; ++x) {
-            const Taps& c = columns[size_t(x - r.left)];
-            const int right = c.count > 1 ? c.first + 1 : c.first;
-            const auto v0 = uint32_t(c.weight[0]), v1 = c.count > 1 ? uint32_t(c.weight[1]) : 0u;
-            out[x] = mix(mix(top[c.first], top[right], v0, v1), mix(bottom[c.first], bottom[right], v0, v1), w0, w1);
-        }
+        const QRgb* bottom = across(rows.first + 1);
+        const auto w0 = uint32_t(rows.weight[0]);
+        for (size_t i = 0; i < n; ++i)
+            out[i] = mix(top[i], bottom[i], w0, w1);
     }
+}
+}  // namespace
+
+void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
+{
+    const int tw = s.target.width(), th = s.target.height();
+    const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    if (field.width() > tw || field.height() > th)
+        scaleDown(field, s, r, into);
+    else
+        scaleUp(field, s, r, into);
 }
 
 QImage ScaleFieldImage(const QImage& field, const ScaledField& s)
