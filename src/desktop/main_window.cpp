@@ -360,8 +360,13 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
         paintScaled(painter, event->region());
         return;
     }
-    for (const QRect& part : event->region())
+    // Clipped to one rectangle at a time: then the raster engine copies the
+    // rows itself; under the paint's whole region it sends each row through
+    // its span functions, and a tall part's to other threads.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
         painter.drawImage(part, m_canvas.image(), part);
+    }
 }
 
 // The black border and the scaled field, only where asked: a flush asks for
@@ -378,9 +383,9 @@ void PlayFieldView::paintScaled(QPainter& painter, const QRegion& region)
     const QRegion picture(target.toAlignedRect());
     for (const QRect& border : region.subtracted(picture))
         painter.fillRect(border, Qt::black);
-    painter.setClipRegion(region);
     for (const QRect& part : region.intersected(picture)) {
         const Rect t = targetPart(part);
+        painter.setClipRect(part);  // one rectangle, as above; rounded outward on a dense screen, it stays within it
         painter.drawImage(QPointF((s.target.left + t.left) / ratio, (s.target.top + t.top) / ratio), m_scaled,
                           QRect(t.left, t.top, t.width(), t.height()));
     }
