@@ -6,7 +6,7 @@
 # in its first lesson and a bare Qt window, each typed at 0.5 s a key. Every
 # program takes its turn in each round on one Xvfb display with openbox and one
 # PulseAudio server on a null sink; several game builds take turns too. CPU is
-# utime + stime from /proc over the typing only, in percent of one core;
+# the scheduler's run time of every thread over the typing only, in percent of one core;
 # medians of the rounds, with the lowest and highest beside them.
 # usage: scripts/measure-typing.sh [--rounds N] PATH-TO-PIMWICK...
 set -euo pipefail
@@ -35,18 +35,17 @@ g++ -O2 -fPIC -std=c++17 "$here/bare_qt_window.cpp" -o "$bare" $(pkg-config --cf
   || fail "the bare window does not build"
 tuxtype=""
 [ -x /usr/games/tuxtype ] && tuxtype=/usr/games/tuxtype
-hz=$(getconf CLK_TCK)
 
 # Runs "$@" (the typing) and appends "game% server%" for $app_pid to file $1.
 measure() {
   local out=$1 g0 p0 t0 g1 p1 t1
   shift
-  g0=$(cpu_ticks "$app_pid"); p0=$(cpu_ticks "$pulse_pid"); t0=$(date +%s%N)
+  g0=$(cpu_ns "$app_pid"); p0=$(cpu_ns "$pulse_pid"); t0=$(date +%s%N)
   "$@"
-  g1=$(cpu_ticks "$app_pid"); p1=$(cpu_ticks "$pulse_pid"); t1=$(date +%s%N)
+  g1=$(cpu_ns "$app_pid"); p1=$(cpu_ns "$pulse_pid"); t1=$(date +%s%N)
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended while it was typed at"
-  awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v hz="$hz" -v ns=$((t1 - t0)) \
-    'BEGIN { s = ns / 1e9; printf "%.2f %.2f\n", 100 * g / hz / s, 100 * p / hz / s }' >>"$out"
+  awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v ns=$((t1 - t0)) \
+    'BEGIN { printf "%.3f %.3f\n", 100 * g / ns, 100 * p / ns }' >>"$out"
 }
 
 # A key every $1 ms: xdotool waits its delay half after the press, half after the release.
@@ -115,7 +114,7 @@ done
 summary() {  # COLUMN FILE: median (lowest-highest)
   cut -d' ' -f"$1" "$2" | sort -n | awk '{a[NR] = $1} END {
     m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
-    printf "%5.2f (%.2f-%.2f)", m, a[1], a[NR] }'
+    printf "%5.3f (%.3f-%.3f)", m, a[1], a[NR] }'
 }
 row() {  # NAME FILE
   printf "%-46s %-20s %-20s\n" "$1" "$(summary 1 "$2")" "$(summary 2 "$2")"

@@ -19,6 +19,12 @@ start_sound_server() {
 
 # utime + stime of process $1 in clock ticks; 0 when no process is given.
 cpu_ticks() { if [ -n "$1" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else echo 0; fi; }
+# The CPU time of process $1's threads in ns, as the scheduler counts it (not
+# in 10 ms ticks: a lesson typed for 12 s at a few ms a key is some 8 ticks);
+# a thread that ended meanwhile is no longer counted. 0 when no process is given.
+cpu_ns() {
+  if [ -n "$1" ]; then cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d\n", ns}'; else echo 0; fi
+}
 
 # Until the game's popups are open (1) or all closed (0).
 wait_popups() {  # STATE SECONDS WHAT
