@@ -6,7 +6,12 @@
 # sink unless --no-server. Medians of the rounds. Several game
 # builds (say, before and after a change) take turns in the same rounds.
 # Memory is read at the idle main window and again a few seconds into a
-# lesson. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
+# lesson: RSS, PSS, USS (private pages, clean or dirty), and own memory, the
+# private dirty pages alone (heap, pictures, written data): USS also counts the
+# code of every library no other process on the machine happens to map, so it
+# changes with what else runs; own memory does not. The programs' files are
+# synced first: pages of a freshly linked binary still dirty in the page cache
+# count as private dirty. A session bus runs, as on every desktop. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
 # as a yardstick for memory, read at its idle menu.
 # Each start has a fresh data folder (the first start on a machine, which
 # copies the shipped files in) unless --keep-data, where each build keeps the
@@ -44,6 +49,10 @@ g++ -O2 -std=c++17 "$here/first_frame.cpp" -o "$first_frame" $(pkg-config --cfla
 
 pulse_pid=""
 [ $server = 0 ] || start_sound_server
+bus_pid=""
+start_session_bus
+trap 'kill $pulse_pid $bus_pid 2>/dev/null || true; cleanup' EXIT
+sync "${programs[@]}" "$bare"
 
 # Starts "$@" and appends the ms to its first window's map to $MS_FILE and to
 # its first frame to $MS_FILE.paint; sets $app_pid.
@@ -60,14 +69,10 @@ end_program() {
   while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
 }
 
-# RSS, PSS and USS in KiB of the running program, once its main window shows
+# RSS, PSS, USS and own memory (private dirty) in KiB of the running program
 memory_kib() {
-  local pid=$1
-  local rss pss uss
-  rss=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")
-  pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
-  uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$pid/smaps_rollup")
-  echo "$rss $pss $uss"
+  awk '/^Rss:/ {rss = $2} /^Pss:/ {pss = $2} /^Private_Clean:/ {clean = $2} /^Private_Dirty:/ {dirty = $2}
+       END {print rss, pss, clean + dirty, dirty}' "/proc/$1/smaps_rollup"
 }
 
 # Whether the build ships a file of that name in its data folder.
@@ -133,16 +138,17 @@ app_pid=""
 
 mib() { echo "scale=1; $1 / 1024" | bc; }
 report() {  # name, ms file, mem file
-  local ms paint rss pss uss
+  local ms paint rss pss uss own
   ms=$(median <"$2"); paint=$(median <"$2.paint")
   rss=$(cut -d' ' -f1 "$3" | median); pss=$(cut -d' ' -f2 "$3" | median); uss=$(cut -d' ' -f3 "$3" | median)
-  printf "%-40s %8s ms %6.2f x %8s ms %6.2f x %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" \
-    "$paint" "$(echo "$paint / $bare_paint" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")"
+  own=$(cut -d' ' -f4 "$3" | median)
+  printf "%-40s %8s ms %6.2f x %8s ms %6.2f x %8s %8s %8s %8s\n" "$1" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" \
+    "$paint" "$(echo "$paint / $bare_paint" | bc -l)" "$(mib "$rss")" "$(mib "$pss")" "$(mib "$uss")" "$(mib "$own")"
 }
 bare_ms=$(median <"$tmp/bare.ms")
 bare_paint=$(median <"$tmp/bare.ms.paint")
 echo "first window, first frame and memory at the idle main window, medians of $rounds rounds, sound server: $([ $server = 1 ] && echo yes || echo no), data folder: $([ $keep_data = 1 ] && echo kept || echo fresh)"
-printf "%-40s %11s %8s %11s %8s %8s %8s %8s\n" program "first win" "x bare" "1st frame" "x bare" "RSS MiB" "PSS MiB" "USS MiB"
+printf "%-40s %11s %8s %11s %8s %8s %8s %8s %8s\n" program "first win" "x bare" "1st frame" "x bare" "RSS MiB" "PSS MiB" "USS MiB" "own MiB"
 report "bare Qt window" "$tmp/bare.ms" "$tmp/bare.mem"
 for i in "${!programs[@]}"; do
   name=$(printf %s "${programs[$i]}" | tail -c 36)

@@ -120,6 +120,12 @@ int answerOnTerminal(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // One heap for every thread, and blocks of 64 KB and more straight from the
+    // system and back at their free: the start-up threads' heaps of their own and
+    // the holes that freed pictures leave in the one heap would keep half a
+    // megabyte of the idle game's memory.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     // Read before Qt starts, so that --help and --version need no display.
     CommandLine options = ParseCommandLine({argv + 1, argv + argc});
     switch (options.action) {

@@ -1,7 +1,7 @@
 # Shared by the measurement scripts, after tests/e2e/lib/session.bash and
-# start_session: a PulseAudio server of the session's own on a null sink, the
-# CPU time a process has used, the wait for the game's popups and for a
-# window, and the game started on a fresh data folder and into a lesson.
+# start_session: a PulseAudio server of the session's own on a null sink, a
+# session bus, the CPU time a process has used, the wait for the game's popups
+# and for a window, and the game started on a fresh data folder and into a lesson.
 
 # Starts the server with nothing but a null sink and the local protocol (no
 # idle suspend, no other modules), in the foreground of a background job, in
@@ -15,6 +15,18 @@ start_sound_server() {
   trap 'kill "$pulse_pid" 2>/dev/null || true; cleanup' EXIT
   for _ in $(seq 50); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
   fail "PulseAudio does not answer"
+}
+
+# A session bus of the session's own, as every desktop session has one: without
+# it each Qt program's accessibility bridge first spawns dbus-launch to start
+# one, milliseconds no learner's start pays. $bus_pid is stopped with the session.
+start_session_bus() {
+  require_tools dbus-daemon
+  local address
+  address=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' ')
+  read -r DBUS_SESSION_BUS_ADDRESS bus_pid <<<"$address"
+  export DBUS_SESSION_BUS_ADDRESS
+  [ -n "$bus_pid" ] || fail "the session bus did not start"
 }
 
 # utime + stime of process $1 in clock ticks; 0 when no process is given.

@@ -28,9 +28,11 @@ namespace {
 constexpr int PeriodSize = 128;
 constexpr int Periods = 2;
 constexpr double Gain = 1.0;  // the library's 0.2 is too quiet; one note at a time cannot clip
-// One note sounds at a time, with the release tails of a few before it: the
-// library's 256 voices cost 2 MB more for nothing.
-constexpr int Polyphony = 64;
+// One note sounds at a time, with the release tails of those before it: typing
+// 15 keys a second keeps 17 voices busy with the General MIDI piano, so 32
+// leave room for any learner and the effects. Each voice is 8 KB the library
+// holds for the whole run; its default of 256 would be 2 MB.
+constexpr int Polyphony = 32;
 // The sound server is played through the game's own stream (PulseOutput); of
 // FluidSynth's drivers only ALSA is tried then. Jack never is: it spends
 // seconds trying to start a server.

@@ -267,7 +267,7 @@ bool CreateDibPalette(const PackedDib& dib, Palette& palette)
     return true;
 }
 
-std::optional<QImage> DecodeDib(const PackedDib& dib)
+std::optional<QImage> DecodeDibAsStored(const PackedDib& dib)
 {
     auto h = ReadDibHeader(dib);
     if (!h || !headerIsSound(dib, *h))
@@ -294,7 +294,15 @@ std::optional<QImage> DecodeDib(const PackedDib& dib)
         return std::nullopt;
     if (image.width() != h->width || image.height() != rows)
         return std::nullopt;
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+std::optional<QImage> DecodeDib(const PackedDib& dib)
+{
+    std::optional<QImage> image = DecodeDibAsStored(dib);
+    if (!image)
+        return std::nullopt;
+    return image->convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {

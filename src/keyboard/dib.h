@@ -81,6 +81,9 @@ bool CreateDibPalette(const PackedDib& dib, Palette& palette);
 // Validates header and size, then decodes the pixels into an RGB32 image with
 // rows top first. nullopt for anything that does not add up.
 std::optional<QImage> DecodeDib(const PackedDib& dib);
+// The same in the decoder's own format (one-bit, 8-bit indexed or RGB32), as
+// small as the file keeps it.
+std::optional<QImage> DecodeDibAsStored(const PackedDib& dib);
 
 // Paints a part of a decoded picture. Equal target and source sizes copy pixels
 // directly: the rows taken are counted from the picture's bottom (DibHeight −

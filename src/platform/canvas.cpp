@@ -250,6 +250,26 @@ void Canvas::andFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, in
     m_changed.add(Rect::fromSize(dx, dy, w, h));
 }
 
+void Canvas::andFromMask(const QImage& mask, int sx, int sy, int w, int h, int dx, int dy)
+{
+    if (mask.format() != QImage::Format_Mono || mask.colorCount() != 2) {
+        andFrom(Canvas(mask), sx, sy, w, h, dx, dy);
+        return;
+    }
+    if (!clipBlock(mask, m_image, sx, sy, w, h, dx, dy))
+        return;
+    const QRgb colours[2] = {mask.color(0), mask.color(1)};
+    for (int y = 0; y < h; ++y) {
+        const uchar* bits = mask.constScanLine(sy + y);
+        auto* d = reinterpret_cast<QRgb*>(m_image.scanLine(dy + y)) + dx;
+        for (int x = 0; x < w; ++x) {
+            const int bit = (bits[(sx + x) >> 3] >> (7 - ((sx + x) & 7))) & 1;  // the leftmost pixel is the high bit
+            d[x] = 0xFF000000u | (colours[bit] & d[x] & 0x00FFFFFFu);
+        }
+    }
+    m_changed.add(Rect::fromSize(dx, dy, w, h));
+}
+
 void Canvas::orFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy)
 {
     blend(src.m_image, m_image, sx, sy, w, h, dx, dy, [](QRgb s, QRgb d) { return s | d; });

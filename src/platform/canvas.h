@@ -93,6 +93,10 @@ public:
     // Block transfers from another canvas (source may be this canvas).
     void copyFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
     void andFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
+    // The same from a one-bit picture (QImage::Format_Mono with two colours), each
+    // bit as its colour-table colour: a mask kept at a bit a pixel is a 32nd of
+    // the same mask at full colour.
+    void andFromMask(const QImage& mask, int srcX, int srcY, int w, int h, int dstX, int dstY);
     void orFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
     void stretchFrom(const Canvas& src, const Rect& srcRect, const Rect& dstRect);
     // A black-and-white source painted in colour: black becomes the text colour,

@@ -5,13 +5,17 @@
 #include "keyboard/dib.h"
 
 namespace {
+// As stored: a one-bit mask stays at a bit a pixel (the eight hands are 700 KB
+// less than at full colour); setPictures widens what it cannot keep so.
 QImage loadResource(int id)
 {
     if (id == 0)
         return {};
-    auto image = DecodeDib(LoadBitmapResource(id));
+    auto image = DecodeDibAsStored(LoadBitmapResource(id));
     return image ? *image : QImage();
 }
+
+bool isBitMask(const QImage& mask) { return mask.format() == QImage::Format_Mono && mask.colorCount() == 2; }
 }  // namespace
 
 void Sprite::load(int imageId, int maskId, bool keepBackground)
@@ -32,8 +36,12 @@ void Sprite::setPictures(const QImage& image, const QImage& mask, bool keepBackg
         if (keepBackground)
             m_saveUnder.emplace(m_width, m_height);
     }
-    if (!mask.isNull()) {
+    m_bitMask = QImage();
+    if (isBitMask(mask))
+        m_bitMask = mask;
+    else if (!mask.isNull())
         m_mask.emplace(mask);
+    if (!mask.isNull()) {
         m_width = mask.width();
         m_height = mask.height();
     }
@@ -46,8 +54,11 @@ void Sprite::draw(Canvas& dc, int x, int y)
     m_x = x;
     m_y = y;
     m_drawn = true;
-    if (m_mask) {
-        dc.andFrom(*m_mask, 0, 0, m_width, m_height, x, y);
+    if (m_mask || !m_bitMask.isNull()) {
+        if (m_mask)
+            dc.andFrom(*m_mask, 0, 0, m_width, m_height, x, y);
+        else
+            dc.andFromMask(m_bitMask, 0, 0, m_width, m_height, x, y);
         if (m_image)
             dc.orFrom(*m_image, 0, 0, m_width, m_height, x, y);
     } else if (m_image) {

@@ -29,7 +29,8 @@ public:
 
 private:
     std::optional<Canvas> m_image;
-    std::optional<Canvas> m_mask;
+    std::optional<Canvas> m_mask;  // a mask in colour
+    QImage m_bitMask;  // or one at a bit a pixel
     std::optional<Canvas> m_saveUnder;
     int m_width = 0;
     int m_height = 0;

@@ -23,6 +23,30 @@ TEST(Canvas, AndThenOrDrawsAMaskedSpriteAndKeepsTheBackground)
     EXPECT_EQ(dst.pixel(7, 7), (Colour{10, 20, 30}));
 }
 
+// A one-bit mask ANDs exactly as the same mask widened to full colour, with
+// its own two colours (not only black and white), from any bit offset and
+// clipped at every edge.
+TEST(Canvas, AOneBitMaskAndsAsItsFullColourForm)
+{
+    QImage bits(13, 5, QImage::Format_Mono);
+    bits.setColorTable({qRgb(0x30, 0xC0, 0x0F), qRgb(0xFF, 0x7F, 0xF0)});
+    for (int y = 0; y < bits.height(); ++y)
+        for (int x = 0; x < bits.width(); ++x)
+            bits.setPixel(x, y, (x * 3 + y) % 4 == 0 ? 0 : 1);
+    const Canvas wide(bits);
+    struct Case {
+        int sx, sy, w, h, dx, dy;
+    };
+    const Case cases[] = {{0, 0, 13, 5, 2, 1}, {3, 1, 9, 3, 0, 0}, {0, 0, 13, 5, -4, -2}, {5, 0, 20, 9, 10, 6}};
+    for (const Case& c : cases) {
+        Canvas expected(16, 8, Colour{0x9A, 0x5C, 0xE3});
+        Canvas drawn(16, 8, Colour{0x9A, 0x5C, 0xE3});
+        expected.andFrom(wide, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
+        drawn.andFromMask(bits, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
+        EXPECT_EQ(drawn.image(), expected.image()) << "from " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+    }
+}
+
 TEST(Canvas, BlockCopiesAreClippedToBothSurfaces)
 {
     Canvas dst(4, 4, Colours::Black);

@@ -64,6 +64,23 @@ TEST(Sprite, MaskOnlyPaintsItsBlackAndImageOnlyCopies)
     EXPECT_EQ(dc2.pixel(4, 4), Back);
 }
 
+TEST(Sprite, AOneBitMaskDrawsAsTheSameMaskInColour)
+{
+    Pictures p;
+    const QImage bits = p.mask.convertToFormat(QImage::Format_Mono);
+    ASSERT_EQ(bits.colorCount(), 2);
+    Sprite inColour, inBits;
+    inColour.setPictures(p.image, p.mask, true);
+    inBits.setPictures(p.image, bits, true);
+    Canvas a(10, 10, Back), b(10, 10, Back);
+    inColour.draw(a, 7, 3);  // partly off the right edge
+    inBits.draw(b, 7, 3);
+    EXPECT_EQ(b.image(), a.image());
+    EXPECT_EQ(inBits.width(), 4);
+    inBits.restore(b);
+    EXPECT_EQ(b.image(), Canvas(10, 10, Back).image());
+}
+
 TEST(Sprite, TheMaskSizeWinsOverTheImages)
 {
     Sprite s;
