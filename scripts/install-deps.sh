@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-l10n-tools qt6-translations-l10n libxcb1-dev libwayland-dev
+  libxcb-xtest0-dev libxcb-damage0-dev  # scripts/key_to_pixels.cpp
   libfluidsynth-dev libpulse-dev libjack-jackd2-dev timgm6mb-soundfont
   fonts-liberation2 fonts-wqy-microhei fonts-dejavu-core
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev

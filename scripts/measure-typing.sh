@@ -6,7 +6,7 @@
 # in its first lesson and a bare Qt window, each typed at 0.5 s a key. Every
 # program takes its turn in each round on one Xvfb display with openbox and one
 # PulseAudio server on a null sink; several game builds take turns too. CPU is
-# utime + stime from /proc over the typing only, in percent of one core;
+# the scheduler's run time of every thread over the typing only, in percent of one core;
 # medians of the rounds, with the lowest and highest beside them.
 # usage: scripts/measure-typing.sh [--rounds N] PATH-TO-PIMWICK...
 set -euo pipefail
@@ -35,57 +35,27 @@ g++ -O2 -fPIC -std=c++17 "$here/bare_qt_window.cpp" -o "$bare" $(pkg-config --cf
   || fail "the bare window does not build"
 tuxtype=""
 [ -x /usr/games/tuxtype ] && tuxtype=/usr/games/tuxtype
-hz=$(getconf CLK_TCK)
 
 # Runs "$@" (the typing) and appends "game% server%" for $app_pid to file $1.
 measure() {
   local out=$1 g0 p0 t0 g1 p1 t1
   shift
-  g0=$(cpu_ticks "$app_pid"); p0=$(cpu_ticks "$pulse_pid"); t0=$(date +%s%N)
+  g0=$(cpu_ns "$app_pid"); p0=$(cpu_ns "$pulse_pid"); t0=$(date +%s%N)
   "$@"
-  g1=$(cpu_ticks "$app_pid"); p1=$(cpu_ticks "$pulse_pid"); t1=$(date +%s%N)
+  g1=$(cpu_ns "$app_pid"); p1=$(cpu_ns "$pulse_pid"); t1=$(date +%s%N)
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended while it was typed at"
-  awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v hz="$hz" -v ns=$((t1 - t0)) \
-    'BEGIN { s = ns / 1e9; printf "%.2f %.2f\n", 100 * g / hz / s, 100 * p / hz / s }' >>"$out"
+  awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v ns=$((t1 - t0)) \
+    'BEGIN { printf "%.3f %.3f\n", 100 * g / ns, 100 * p / ns }' >>"$out"
 }
 
-press() { focus_window && xdotool key --delay 150 "$@"; }
 # A key every $1 ms: xdotool waits its delay half after the press, half after the release.
 type_at() { focus_window && xdotool type --delay $((2 * $1)) -- "$2"; }
-# Until xdotool search ARGS... finds a visible window: sets $wid.
-wait_window() {  # WHAT ARGS...
-  local what=$1 deadline=$((SECONDS + 30))
-  shift
-  until wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-    [ $SECONDS -lt $deadline ] || fail "$what did not show"
-    sleep 0.3
-  done
-}
-
-# A fresh data folder each time: the seeded generator then gives the keys
-# worked out here.
-start_game() {  # PROGRAM [OPTION...]
-  program=$1
-  program_args=("${@:2}")
-  export XDG_DATA_HOME="$tmp/data"
-  rm -rf "$XDG_DATA_HOME"
-  start_program
-  wait_popups 0 20 "the start-up windows"
-  sleep 1
-}
 
 game_lesson() {  # OUT full|window PROGRAM [OPTION...]
   local out=$1 screen=$2
   shift 2
   start_game "$@"
-  choose 528 0 "Adaptive" alt+s Down Down Down Down Down Return
-  if [ "$screen" = full ]; then
-    press alt+o; sleep 0.4; press Up Return  # Options: Use Preferred Screen Size, the last item
-    sleep 1
-    [ "$(xwininfo -id "$wid" | sed -n 's/^ *Width: //p')" = 1920 ] || fail "the game did not go full screen"
-  fi
-  press ctrl+n
-  sleep 4  # READY, SET, GO and the first key
+  start_lesson "$screen"
   first_lesson_keys
   local text=""
   for k in "${keys[@]:0:24}"; do text+="$k"; done
@@ -144,7 +114,7 @@ done
 summary() {  # COLUMN FILE: median (lowest-highest)
   cut -d' ' -f"$1" "$2" | sort -n | awk '{a[NR] = $1} END {
     m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
-    printf "%5.2f (%.2f-%.2f)", m, a[1], a[NR] }'
+    printf "%5.3f (%.3f-%.3f)", m, a[1], a[NR] }'
 }
 row() {  # NAME FILE
   printf "%-46s %-20s %-20s\n" "$1" "$(summary 1 "$2")" "$(summary 2 "$2")"

@@ -6,6 +6,7 @@
 #include "app/play_field_buttons.h"
 #include "platform/translation.h"
 #include "app/window_geometry.h"
+#include "platform/changed_part.h"
 #include "platform/cp1252.h"
 #include "desktop/key_translation.h"
 #include "platform/scaled_field_area.h"
@@ -286,17 +287,29 @@ void PlayFieldView::pressPart(int index)
 }
 
 // Only what the game drew since the last flush goes to the screen: a race tick
-// changes a clock and two small figures, not the whole field.
+// changes a clock and two small figures, not the whole field. Scaled, only
+// the pixels that came out otherwise than the picture shows are scaled and
+// shown again: a typed key redraws a fifth of the field and changes a
+// twentieth of it.
 void PlayFieldView::showCanvasNow()
 {
+    const bool scaling = m_scaling && !m_scaled.isNull();
     QRegion region;
-    for (const Rect& r : m_canvas.takeChanged()) {
+    for (const Rect& drawn : m_canvas.takeChanged()) {
+        const Rect r = scaling && !m_scaledFrom.isNull() ? TakeChangedPart(m_canvas.image(), m_scaledFrom, drawn) : drawn;
+        if (r.width() <= 0)
+            continue;
         const Rect v = m_scaling ? ScaledFieldArea(*m_scaling, r) : r;
         const QRect view(v.left, v.top, v.width(), v.height());
         region += view;
-        if (m_scaling && !m_scaled.isNull())
+        if (scaling)
             ScaleFieldPart(m_canvas.image(), *m_scaling, targetPart(view), m_scaled);
     }
+    // The first flush after the picture was scaled whole shows all that was
+    // drawn, since the canvas may have changed after an expose painted only a
+    // part; from then on the screen shows the field as it is now.
+    if (scaling && m_scaledFrom.isNull())
+        m_scaledFrom = m_canvas.image().copy();
     if (region.isEmpty())
         return;
     m_flushing = true;
@@ -304,9 +317,15 @@ void PlayFieldView::showCanvasNow()
     m_flushing = false;
 }
 
-void PlayFieldView::setScaled(bool scaled)
+void PlayFieldView::forgetScaled()
 {
     m_scaled = QImage();
+    m_scaledFrom = QImage();
+}
+
+void PlayFieldView::setScaled(bool scaled)
+{
+    forgetScaled();
     if (!scaled) {
         m_scaling.reset();
         return;
@@ -320,7 +339,7 @@ void PlayFieldView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_scaling) {
         m_scaling = FitField({width(), height()}, devicePixelRatioF());
-        m_scaled = QImage();
+        forgetScaled();
     }
 }
 
@@ -334,15 +353,20 @@ void PlayFieldView::paintEvent(QPaintEvent* event)
         Rect asked = m_scaling ? Rect{0, 0, MainWindow::ClientWidth, MainWindow::ClientHeight}
                                : Rect::fromSize(r.x(), r.y(), r.width(), r.height());
         m_window.events()->onExpose(asked);
-        m_scaled = QImage();  // the game may have drawn anywhere
+        forgetScaled();  // the game may have drawn anywhere
     }
     QPainter painter(this);
     if (m_scaling) {
         paintScaled(painter, event->region());
         return;
     }
-    for (const QRect& part : event->region())
+    // Clipped to one rectangle at a time: then the raster engine copies the
+    // rows itself; under the paint's whole region it sends each row through
+    // its span functions, and a tall part's to other threads.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
         painter.drawImage(part, m_canvas.image(), part);
+    }
 }
 
 // The black border and the scaled field, only where asked: a flush asks for
@@ -359,9 +383,9 @@ void PlayFieldView::paintScaled(QPainter& painter, const QRegion& region)
     const QRegion picture(target.toAlignedRect());
     for (const QRect& border : region.subtracted(picture))
         painter.fillRect(border, Qt::black);
-    painter.setClipRegion(region);
     for (const QRect& part : region.intersected(picture)) {
         const Rect t = targetPart(part);
+        painter.setClipRect(part);  // one rectangle, as above; rounded outward on a dense screen, it stays within it
         painter.drawImage(QPointF((s.target.left + t.left) / ratio, (s.target.top + t.top) / ratio), m_scaled,
                           QRect(t.left, t.top, t.width(), t.height()));
     }

@@ -110,7 +110,11 @@ private:
     Canvas& m_canvas;
     bool m_flushing = false;
     std::optional<ScaledField> m_scaling;
+    // After an expose or a size change the picture is scaled whole again.
+    void forgetScaled();
     // The field as last shown scaled; each flush scales again only what changed.
     QImage m_scaled;
+    // The field the scaled picture was made from, once a flush showed all of it.
+    QImage m_scaledFrom;
     FieldText m_text;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 ScaledField FitField(Size logicalArea, double devicePixelRatio, Size field)
@@ -97,15 +99,6 @@ Taps footprint(int t, int fieldSize, int targetSize)
     return taps;
 }
 
-// Two pixels weighted a and b (a + b = 256), rounded: red and blue side by
-// side in one word, green in another, no channel spilling into the next.
-inline QRgb mix(QRgb p, QRgb q, uint32_t a, uint32_t b)
-{
-    const uint32_t rb = (a * (p & 0x00FF00FFu) + b * (q & 0x00FF00FFu) + 0x00800080u) >> 8;
-    const uint32_t g = (a * (p & 0x0000FF00u) + b * (q & 0x0000FF00u) + 0x00008000u) >> 8;
-    return 0xFF000000u | (rb & 0x00FF00FFu) | (g & 0x0000FF00u);
-}
-
 // lines: the field's rows under the target row, rows.first first. Red and
 // blue are summed side by side in one word, green in another: with weights
 // adding up to 256 no channel spills into the next.
@@ -126,38 +119,133 @@ QRgb blend(const QRgb* const* lines, const Taps& rows, const Taps& cols)
     }
     return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) | (((green + 0x00008000u) >> 8) & 0x0000FF00u);
 }
+
+// A shrunk field: any number of taps a pixel.
+void scaleDown(const QImage& field, const ScaledField& s, const Rect& r, QImage& into)
+{
+    std::vector<Taps> columns;
+    for (int x = r.left; x < r.right; ++x)
+        columns.push_back(footprint(x, field.width(), s.target.width()));
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Taps rows = footprint(y, field.height(), s.target.height());
+        const QRgb* lines[Taps::Most];
+        for (int j = 0; j < rows.count; ++j)
+            lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        for (int x = r.left; x < r.right; ++x)
+            out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
+    }
+}
+
+// Two pixels' channels, byte by byte, p's weighted a and q's b (a + b = 256),
+// rounded, as blend mixes two taps. Sixteen bits hold each sum, so sixteen
+// channels are mixed in one vector step, whatever the optimisation level.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Wide16 = uint16_t __attribute__((vector_size(32)));
+
+inline uint16_t weightAt(const uint16_t* weights, size_t k) { return weights[k]; }
+inline uint16_t weightAt(uint16_t weight, size_t) { return weight; }
+
+template <class Weights>  // one for every byte (a pointer), or one for all
+void mixBytes(const uint8_t* p, const uint8_t* q, Weights a, Weights b, uint8_t* out, size_t bytes)
+{
+    constexpr bool eachByte = std::is_pointer_v<Weights>;
+    size_t k = 0;
+    for (; k + sizeof(Bytes16) <= bytes; k += sizeof(Bytes16)) {
+        Bytes16 x, y;
+        Wide16 wa, wb;
+        std::memcpy(&x, p + k, sizeof x);
+        std::memcpy(&y, q + k, sizeof y);
+        if constexpr (eachByte) {
+            std::memcpy(&wa, a + k, sizeof wa);
+            std::memcpy(&wb, b + k, sizeof wb);
+        } else {
+            wa = Wide16{} + a;
+            wb = Wide16{} + b;
+        }
+        const Wide16 sum = wa * __builtin_convertvector(x, Wide16) + wb * __builtin_convertvector(y, Wide16) + 128;
+        const Bytes16 mixed = __builtin_convertvector(sum >> 8, Bytes16);
+        std::memcpy(out + k, &mixed, sizeof mixed);
+    }
+    for (; k < bytes; ++k)
+        out[k] = uint8_t(uint16_t(weightAt(a, k) * p[k] + weightAt(b, k) * q[k] + 128) >> 8);
+}
+
+const uint8_t* bytesOf(const QRgb* p) { return reinterpret_cast<const uint8_t*>(p); }
+uint8_t* bytesOf(QRgb* p) { return reinterpret_cast<uint8_t*>(p); }
+
+// The field pixels left and right of each target column of a part, and their
+// weights, given for each of the pixel's four bytes.
+struct Columns {
+    std::vector<int> left, right;
+    std::vector<uint16_t> leftWeight, rightWeight;
+    Columns(const QImage& field, const ScaledField& s, const Rect& r)
+        : left(size_t(r.width())), right(left.size()), leftWeight(4 * left.size()), rightWeight(leftWeight.size())
+    {
+        for (size_t i = 0; i < left.size(); ++i) {
+            const Taps c = footprint(r.left + int(i), field.width(), s.target.width());
+            left[i] = c.first;
+            right[i] = c.count > 1 ? c.first + 1 : c.first;
+            std::fill_n(leftWeight.begin() + ptrdiff_t(4 * i), 4, uint16_t(c.weight[0]));
+            std::fill_n(rightWeight.begin() + ptrdiff_t(4 * i), 4, uint16_t(c.count > 1 ? c.weight[1] : 0));
+        }
+    }
+};
+
+// An enlarged field, the usual full screen: at most two by two, mixed across
+// first, then down, the missing ones weighted 0 (on the field's own last
+// pixel), as blend does it. A field row is mixed across once for all the
+// target rows it is under: the last two are kept, one for each parity of the
+// row number.
+void scaleUp(const QImage& field, const ScaledField& s, const Rect& r, QImage& into)
+{
+    const Columns c(field, s, r);
+    const size_t n = c.left.size();
+    std::vector<QRgb> gathered(2 * n), mixed(2 * n);
+    int mixedRow[2] = {-1, -1};
+    auto across = [&](int row) -> const QRgb* {
+        QRgb* line = mixed.data() + size_t(row & 1) * n;
+        if (mixedRow[row & 1] == row)
+            return line;
+        mixedRow[row & 1] = row;
+        const auto* in = reinterpret_cast<const QRgb*>(field.constScanLine(row));
+        QRgb* lefts = gathered.data();
+        QRgb* rights = lefts + n;
+        for (size_t i = 0; i < n; ++i) {
+            lefts[i] = in[c.left[i]];
+            rights[i] = in[c.right[i]];
+        }
+        mixBytes(bytesOf(lefts), bytesOf(rights), c.leftWeight.data(), c.rightWeight.data(), bytesOf(line), 4 * n);
+        for (size_t i = 0; i < n; ++i)
+            line[i] |= 0xFF000000u;  // RGB32 is opaque, whatever the field's fourth byte held
+        return line;
+    };
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Taps rows = footprint(y, field.height(), s.target.height());
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y)) + r.left;
+        const QRgb* top = across(rows.first);
+        const auto w1 = uint16_t(rows.count > 1 ? rows.weight[1] : 0);
+        if (w1 == 0) {  // mixing with weight 0 gives the pixel itself
+            std::copy(top, top + n, out);
+            continue;
+        }
+        const QRgb* bottom = across(rows.first + 1);
+        const auto w0 = uint16_t(rows.weight[0]);
+        mixBytes(bytesOf(top), bytesOf(bottom), w0, w1, bytesOf(out), 4 * n);
+    }
+}
 }  // namespace
 
 void ScaleFieldPart(const QImage& field, const ScaledField& s, const Rect& part, QImage& into)
 {
     const int tw = s.target.width(), th = s.target.height();
     const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, tw), std::min(part.bottom, th)};
-    std::vector<Taps> columns;
-    for (int x = r.left; x < r.right; ++x)
-        columns.push_back(footprint(x, field.width(), tw));
-    for (int y = r.top; y < r.bottom; ++y) {
-        const Taps rows = footprint(y, field.height(), th);
-        const QRgb* lines[Taps::Most];
-        for (int j = 0; j < rows.count; ++j)
-            lines[j] = reinterpret_cast<const QRgb*>(field.constScanLine(rows.first + j));
-        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
-        if (rows.count > 2 || field.width() > tw) {  // a shrunk field: any number of taps
-            for (int x = r.left; x < r.right; ++x)
-                out[x] = blend(lines, rows, columns[size_t(x - r.left)]);
-            continue;
-        }
-        // An enlarged one, the usual full screen: at most two by two, the
-        // missing ones weighted 0 (on the field's own last pixel).
-        const QRgb* top = lines[0];
-        const QRgb* bottom = rows.count > 1 ? lines[1] : lines[0];
-        const auto w0 = uint32_t(rows.weight[0]), w1 = rows.count > 1 ? uint32_t(rows.weight[1]) : 0u;
-        for (int x = r.left; x < r.right; ++x) {
-            const Taps& c = columns[size_t(x - r.left)];
-            const int right = c.count > 1 ? c.first + 1 : c.first;
-            const auto v0 = uint32_t(c.weight[0]), v1 = c.count > 1 ? uint32_t(c.weight[1]) : 0u;
-            out[x] = mix(mix(top[c.first], top[right], v0, v1), mix(bottom[c.first], bottom[right], v0, v1), w0, w1);
-        }
-    }
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    if (field.width() > tw || field.height() > th)
+        scaleDown(field, s, r, into);
+    else
+        scaleUp(field, s, r, into);
 }
 
 QImage ScaleFieldImage(const QImage& field, const ScaledField& s)

@@ -74,6 +74,35 @@ TEST(ScaledField, WholeFactorsRepeatEachPixelAndOthersReachTheTargetSize)
     QImage scaled = ScaleFieldImage(field, odd);
     EXPECT_EQ(scaled.size(), QSize(1049, 738));
 }
+
+// Red tells the field's column (odd ones bright), green its row: a target
+// pixel's red and green are the cover-weighted mixes of the columns and rows
+// under it, in 1/256.
+TEST(ScaledField, EachTargetPixelMixesTheFieldPixelsUnderItByHowMuchTheyCover)
+{
+    QImage field(640, 450, QImage::Format_RGB32);
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 640; ++x)
+            field.setPixel(x, y, qRgb(x % 2 ? 255 : 0, y % 2 ? 255 : 0, 0));
+    struct {
+        const char* what;
+        Size area;
+        int x, y;
+        QRgb expected;
+    } cases[] = {
+        // 1493 x 1050: target column 2 covers field columns 0 and 1 in 213 : 427
+        // of 640 (85 : 171), row 2 rows 0 and 1 in 150 : 300 of 450 (85 : 171).
+        {"enlarged, on two columns and two rows", {1920, 1050}, 2, 2, qRgb(170, 170, 0)},
+        {"enlarged, inside one field pixel", {1920, 1050}, 1, 1, qRgb(0, 0, 0)},
+        {"enlarged, inside the next", {1920, 1050}, 3, 3, qRgb(255, 255, 0)},
+        {"halved: two by two alike", {320, 225}, 7, 9, qRgb(128, 128, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage scaled = ScaleFieldImage(field, FitField(c.area, 1.0));
+        EXPECT_EQ(scaled.pixel(c.x, c.y), c.expected);
+    }
+}
 }  // namespace
 
 namespace {

@@ -192,7 +192,7 @@ public:
     std::vector<QRegion> regions;
 };
 
-TEST_F(MainWindowTest, FlushPaintsOnlyWhatWasDrawnSinceTheLastAtEitherScale)
+TEST_F(MainWindowTest, FlushPaintsOnlyWhatWasDrawnSinceTheLastAtEitherScaleAndScaledOnlyWhatChanged)
 {
     window.canvas().fillRect({0, 0, 640, 450}, Colours::Teal);
     window.flush();
@@ -226,6 +226,21 @@ TEST_F(MainWindowTest, FlushPaintsOnlyWhatWasDrawnSinceTheLastAtEitherScale)
                         int((scaling->target.top + 201.5 * k * scaling->devicePixelRatio) / scaling->devicePixelRatio));
     EXPECT_TRUE(painted.contains(centre));
     EXPECT_EQ(shot.pixelColor(centre), QColor(0, 255, 0));
+
+    // Drawn again as it was, nothing is shown again; drawn over a large part
+    // of which only the green changes, only around the green. (The grab
+    // above was a paint the system asked for: the flush after it shows all.)
+    window.flush();
+    paints.regions.clear();
+    window.canvas().fillRect({250, 150, 350, 250}, Colours::Teal);
+    window.canvas().fillRect({300, 200, 304, 203}, Colours::Green);
+    window.flush();
+    EXPECT_TRUE(paints.regions.empty()) << "drawn again as it was";
+    window.canvas().fillRect({250, 150, 350, 250}, Colours::Teal);
+    window.flush();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0].boundingRect(), painted);
+    EXPECT_EQ(window.field()->grab().toImage().pixelColor(centre), QColor(0, 128, 128));
     window.leaveFullScreen();
     QApplication::processEvents();
 }
