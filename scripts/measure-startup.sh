@@ -11,8 +11,9 @@
 # code of every library no other process on the machine happens to map, so it
 # changes with what else runs; own memory does not. The programs' files are
 # synced first: pages of a freshly linked binary still dirty in the page cache
-# count as private dirty. A session bus runs, as on every desktop. Tux Typing (/usr/games/tuxtype), when installed, takes its turn too
-# as a yardstick for memory, read at its idle menu.
+# count as private dirty. A session bus runs, as on every desktop. Tux Typing
+# (/usr/games/tuxtype), when installed, takes its turn too as a yardstick for
+# memory, read at its idle menu.
 # Each start has a fresh data folder (the first start on a machine, which
 # copies the shipped files in) unless --keep-data, where each build keeps the
 # shipped files its first round copied in, as every later start finds them
