@@ -35,7 +35,7 @@ cpu_ticks() { if [ -n "$1" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else
 # in 10 ms ticks: a lesson typed for 12 s at a few ms a key is some 8 ticks);
 # a thread that ended meanwhile is no longer counted. 0 when no process is given.
 cpu_ns() {
-  if [ -n "$1" ]; then cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d\n", ns}'; else echo 0; fi
+  if [ -n "$1" ]; then cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.0f\n", ns}'; else echo 0; fi
 }
 
 # Until the game's popups are open (1) or all closed (0).
