@@ -280,7 +280,7 @@ void Canvas::andFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, in
 
 void Canvas::andFromMask(const QImage& mask, int sx, int sy, int w, int h, int dx, int dy)
 {
-    if (mask.format() != QImage::Format_Mono || mask.colorCount() != 2) {
+    if (!isBitMask(mask)) {
         andFrom(Canvas(mask), sx, sy, w, h, dx, dy);
         return;
     }

@@ -97,6 +97,7 @@ public:
     // bit as its colour-table colour: a mask kept at a bit a pixel is a 32nd of
     // the same mask at full colour.
     void andFromMask(const QImage& mask, int srcX, int srcY, int w, int h, int dstX, int dstY);
+    static bool isBitMask(const QImage& mask) { return mask.format() == QImage::Format_Mono && mask.colorCount() == 2; }
     void orFrom(const Canvas& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
     void stretchFrom(const Canvas& src, const Rect& srcRect, const Rect& dstRect);
     // A black-and-white source painted in colour: black becomes the text colour,

@@ -14,8 +14,6 @@ QImage loadResource(int id)
     auto image = DecodeDibAsStored(LoadBitmapResource(id));
     return image ? *image : QImage();
 }
-
-bool isBitMask(const QImage& mask) { return mask.format() == QImage::Format_Mono && mask.colorCount() == 2; }
 }  // namespace
 
 void Sprite::load(int imageId, int maskId, bool keepBackground)
@@ -37,7 +35,7 @@ void Sprite::setPictures(const QImage& image, const QImage& mask, bool keepBackg
             m_saveUnder.emplace(m_width, m_height);
     }
     m_bitMask = QImage();
-    if (isBitMask(mask))
+    if (Canvas::isBitMask(mask))
         m_bitMask = mask;
     else if (!mask.isNull())
         m_mask.emplace(mask);
